@@ -44,6 +44,14 @@ bool CommandExchange::replyStep() {
     const std::optional<QString> answer = m_connection.readLine();
     if (!answer)
         return false;
+    // No answer within the wait is taken as one, for an editor that answers late; but a line
+    // that the editor's computer has not even acknowledged by then never reached it (the
+    // network has gone quiet). The exchange has failed, and the connection ends with a reset so
+    // that the system never delivers the line later, after the user has pressed again.
+    if (answer->isEmpty() && m_connection.unacknowledgedBytes() > 0) {
+        m_connection.abort();
+        return false;
+    }
     m_reply = *answer;
     if (!isAcceptingAnswer(*answer)) {
         m_reports.showMessage(kRefused);

@@ -49,7 +49,7 @@ QList<QHostAddress> directedBroadcastAddresses() {
 Discovery::Discovery(DiscoveryEndpoints endpoints, LinkReports &reports, QObject *parent)
     : QObject(parent), m_endpoints(std::move(endpoints)), m_reports(reports) {
     m_timer.setInterval(m_endpoints.periodMs);
-    connect(&m_timer, &QTimer::timeout, this, &Discovery::sendRequestOrStop);
+    connect(&m_timer, &QTimer::timeout, this, &Discovery::nextRound);
 
     // Datagrams are taken on the user-interface thread as they are signalled rather than by
     // listener threads of our own: either way each answer is handled there, one at a time, and
@@ -106,7 +106,7 @@ bool Discovery::isOpen() const {
 }
 
 void Discovery::start() {
-    if (m_timer.isActive())
+    if (m_held || m_timer.isActive())
         return;
     m_timer.start();
     emit runningChanged(true);
@@ -119,18 +119,36 @@ void Discovery::stop() {
     emit runningChanged(false);
 }
 
-void Discovery::sendRequestOrStop() {
-    // Ticks that fall due while the failure box is open open no second box; the timer is
-    // stopped once the user has closed the first.
-    if (m_tickFailureShown)
+void Discovery::holdStopped() {
+    m_held = true;
+    stop();
+}
+
+void Discovery::release() {
+    m_held = false;
+}
+
+void Discovery::nextRound() {
+    // Ticks that fall due while the failure box is open open no second box.
+    if (m_tickFailureShowing)
+        return;
+    emit roundEnded();
+    // The round's answer may have been connected to, which stops discovery.
+    if (!running())
         return;
     const bool opened = !open().has_value();
-    if (opened && sendRequest())
+    if (opened && sendRequest()) {
+        m_tickFailing = false;
         return;
-    m_tickFailureShown = true;
+    }
+    // A network that is not up yet, or went away, comes back by itself: the user is told once,
+    // and the requests go on in the background until one goes out again.
+    if (m_tickFailing)
+        return;
+    m_tickFailing = true;
+    m_tickFailureShowing = true;
     m_reports.showMessage(kTickFailed);
-    m_tickFailureShown = false;
-    stop();
+    m_tickFailureShowing = false;
 }
 
 bool Discovery::sendRequest() {
@@ -174,8 +192,6 @@ void Discovery::takeDatagrams(QUdpSocket &socket, bool &handling) {
         takeAnswer(datagram.data());
     }
     handling = false;
-    if (!m_handlingIpv4 && !m_handlingIpv6)
-        emit answersDone();
 }
 
 void Discovery::takeAnswer(const QByteArray &datagram) {
@@ -185,6 +201,8 @@ void Discovery::takeAnswer(const QByteArray &datagram) {
 }
 
 void Discovery::restart() {
+    // The user asked: a request that cannot go out is shown again.
+    m_tickFailing = false;
     close();
     start();
 }

@@ -26,13 +26,16 @@ struct DiscoveryEndpoints {
     // broadcast leaves only by the default route; an editor on another network of the machine
     // hears the request on its network's own broadcast address.
     std::function<QList<QHostAddress>()> moreRequestAddresses = directedBroadcastAddresses;
+    // How long an editor address whose connect failed is left alone before an answer naming it
+    // is connected to again (doubling while it keeps failing).
+    int retryAfterFailureMs = 30000;
 
     // Endpoints that never leave this machine, for the tools, benchmarks and tests that build
     // the window: requests go to a loopback port; port 0 lets the system choose the listening one.
     static DiscoveryEndpoints loopback(quint16 listenPort = 0, quint16 requestPort = 9,
                                        int periodMs = 2000) {
         return {listenPort, QHostAddress(QHostAddress::LocalHost), requestPort, periodMs,
-                [] { return QList<QHostAddress>(); }};
+                [] { return QList<QHostAddress>(); }, 30000};
     }
 };
 
@@ -65,13 +68,21 @@ public:
     bool isOpen() const;
 
     // Start and stop discovery: enable and disable Timer1. Enabling it while it runs keeps the
-    // running period.
+    // running period. While discovery is held, start() does nothing.
     void start();
     void stop();
     bool running() const { return m_timer.isActive(); }
 
-    // One period has passed: the request goes out, or the failure is shown and discovery stops.
-    void sendRequestOrStop();
+    // The user chose to be disconnected: discovery stops and stays so, whatever else would start
+    // it, until the user asks for the editor again (release()).
+    void holdStopped();
+    void release();
+    bool held() const { return m_held; }
+
+    // One period has passed: the answers of the last round are settled (roundEnded()), then
+    // the next request goes out. A request that cannot go out is shown once; discovery goes on
+    // trying, silently, and shows a failure again only after a request has gone out.
+    void nextRound();
     // A datagram on the endpoint: an answer is handed on, anything else means nothing.
     void takeAnswer(const QByteArray &datagram);
     // The connection button: the endpoint closes until the next tick reopens it.
@@ -84,9 +95,8 @@ signals:
     void runningChanged(bool running);
     // An answer came with this address: connect to it now.
     void answerTaken(const QString &host, const QString &port);
-    // Every answer that had come has been handled, those that came while an earlier one's
-    // handler was running included: a burst of answers has ended.
-    void answersDone();
+    // A period has ended since the last request: every answer to it has had its time.
+    void roundEnded();
 
 private:
     bool bindSocket(QUdpSocket &socket, const QHostAddress &address);
@@ -100,5 +110,9 @@ private:
     QUdpSocket m_ipv6;
     bool m_handlingIpv4 = false;
     bool m_handlingIpv6 = false;
-    bool m_tickFailureShown = false;
+    // The failure box of a tick is open.
+    bool m_tickFailureShowing = false;
+    // The last tick failed and that was shown: later failures are not shown again.
+    bool m_tickFailing = false;
+    bool m_held = false;
 };

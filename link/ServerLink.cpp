@@ -3,21 +3,35 @@
 #include "base/IntegerSyntax.h"
 #include "link/LinkReports.h"
 
+#include <QNetworkInterface>
+
 namespace {
 
 const QString kNotFound = QStringLiteral(
     "Δεν εντοπίστηκε το πρόγραμμα QS. Από τις ρυθμίσεις δώστε την IP και την Port επικοινωνίας. "
     "Στη συνέχεια πατήστε το πλήκτρο Connect");
 
+// The TCP port a port text names, if it names one. A number outside 1 to 65535 names none: it
+// is refused as port 0 is, never wrapped into range.
+std::optional<quint16> tcpPort(const QString &text) {
+    const std::optional<qint32> number = IntegerSyntax::parse(text);
+    if (!number || *number < 1 || *number > 65535)
+        return std::nullopt;
+    return quint16(*number);
+}
+
 } // namespace
 
 ServerLink::ServerLink(LinkReports &reports, DiscoveryEndpoints endpoints, QObject *parent)
-    : QObject(parent), m_reports(reports), m_discovery(std::move(endpoints), reports),
-      m_exchange(m_connection, m_discovery, reports) {
+    : QObject(parent), m_reports(reports), m_discovery(endpoints, reports),
+      m_exchange(m_connection, m_discovery, reports),
+      m_failedAddresses(endpoints.retryAfterFailureMs) {
     connect(&m_connection, &TcpConnection::opened, this, &ServerLink::connectionOpened);
     connect(&m_connection, &TcpConnection::closed, this, &ServerLink::connectionClosed);
-    connect(&m_discovery, &Discovery::answerTaken, this, &ServerLink::connectToAnsweredAddress);
-    connect(&m_discovery, &Discovery::answersDone, this, [this] { m_burstFailureShown = false; });
+    connect(&m_discovery, &Discovery::answerTaken, this, &ServerLink::takeAnswer);
+    connect(&m_discovery, &Discovery::roundEnded, this, &ServerLink::settleRound);
+    connect(&m_localAddresses, &LocalAddressWatch::changed, this,
+            &ServerLink::followLocalAddresses);
 }
 
 std::optional<QString> ServerLink::start() {
@@ -41,54 +55,115 @@ void ServerLink::connectOrDisconnect() {
         m_reports.showError(m_connection.errorString());
         return;
     }
-    if (*open)
+    if (*open) {
+        // The user's choice sticks: the editor is not connected again behind the user's back.
+        m_discovery.holdStopped();
         m_connection.close();
-    else
-        connectToServerAddress();
+        return;
+    }
+    m_discovery.release();
+    connectTo(m_host, m_port, Asked::ByUser);
 }
 
 void ServerLink::searchAgain() {
+    m_discovery.release();
+    m_notFoundShown = false;
     m_discovery.restart();
 }
 
-void ServerLink::connectToServerAddress() {
-    if (openFailsUnreported())
-        m_reports.showMessage(kNotFound);
-}
-
-void ServerLink::connectToAnsweredAddress(const QString &host, const QString &port) {
-    // Every answer takes the address, whether its connect is made or not.
-    setServerAddress(host, port);
-    m_reports.showServerAddress(host, port);
-    if (!openFailsUnreported())
-        return;
-    // One burst of answers, one box: answers that come while this box is open, or that waited
-    // for its handler, still take the fields and connect, but their failures are not shown
-    // again, one box after another.
-    if (m_burstFailureShown)
-        return;
-    m_burstFailureShown = true;
-    m_reports.showMessage(kNotFound);
-}
-
-bool ServerLink::openFailsUnreported() {
+void ServerLink::connectTo(const QString &host, const QString &port, Asked asked) {
     const TcpConnection::InUse inUse(m_connection);
     m_discovery.stop();
-    // The port is the low 16 bits of the number, so -1 means 65535 and 65536 means 0, which
-    // the connect then refuses.
-    const std::optional<qint32> number = IntegerSyntax::parse(m_port);
-    if (number && m_connection.open(m_host, quint16(quint32(*number) & 0xFFFF)))
+    m_roundAnswer.reset();
+    if (asked == Asked::ByUser)
+        m_notFoundShown = false;
+    const std::optional<quint16> number = tcpPort(port);
+    if (number && m_connection.open(host, *number)) {
+        m_failedAddresses.succeeded(host, port);
+        return;
+    }
+    const std::optional<bool> open = m_connection.checkOpen();
+    if (!open) {
+        m_reports.showError(m_connection.errorString());
+        return;
+    }
+    // A connection that is open already goes on unchanged, and nothing is shown.
+    if (*open)
+        return;
+    m_failedAddresses.failed(host, port);
+    if (asked == Asked::ByUser || !m_notFoundShown) {
+        m_notFoundShown = true;
+        m_reports.showMessage(kNotFound);
+    }
+    // The editor may be found at another address, or come up later.
+    m_discovery.start();
+}
+
+void ServerLink::takeAnswer(const QString &host, const QString &port) {
+    if (!answerMayConnect(host, port))
+        return;
+    if (isServerAddress(host, port)) {
+        m_roundAnswer.reset();
+    } else {
+        if (!m_roundAnswer)
+            m_roundAnswer = Answer{host, port};
+        return;
+    }
+    setServerAddress(host, port);
+    m_reports.showServerAddress(host, port);
+    connectTo(host, port, Asked::ByDiscovery);
+}
+
+void ServerLink::settleRound() {
+    if (!m_roundAnswer)
+        return;
+    const Answer answer = *std::exchange(m_roundAnswer, std::nullopt);
+    if (!answerMayConnect(answer.host, answer.port))
+        return;
+    // Every answer takes the address, whether its connect is made or not.
+    setServerAddress(answer.host, answer.port);
+    m_reports.showServerAddress(answer.host, answer.port);
+    connectTo(answer.host, answer.port, Asked::ByDiscovery);
+}
+
+bool ServerLink::answerMayConnect(const QString &host, const QString &port) {
+    // The user chose to be disconnected.
+    if (m_discovery.held())
         return false;
+    const TcpConnection::InUse inUse(m_connection);
     const std::optional<bool> open = m_connection.checkOpen();
     if (!open) {
         m_reports.showError(m_connection.errorString());
         return false;
     }
-    // A connection that is open already goes on unchanged, and nothing is shown.
-    return !*open;
+    if (*open) {
+        // The editor connected to stays, and so does its address in the fields; there is
+        // nothing more to look for.
+        m_roundAnswer.reset();
+        m_discovery.stop();
+        return false;
+    }
+    return m_failedAddresses.mayTry(host, port);
+}
+
+bool ServerLink::isServerAddress(const QString &host, const QString &port) const {
+    const std::optional<quint16> number = tcpPort(port);
+    return number && host == m_host && number == tcpPort(m_port);
+}
+
+void ServerLink::followLocalAddresses() {
+    // A new network may reach an address that failed on the old one.
+    m_failedAddresses.forgetAll();
+    const QHostAddress local = m_connection.localAddress();
+    if (local.isNull() || QNetworkInterface::allAddresses().contains(local))
+        return;
+    // This device no longer has the address the connection runs from (a new Wi-Fi, a new
+    // lease): nothing will come over it again. It ends now, and the editor is found afresh.
+    m_connection.abort();
 }
 
 void ServerLink::connectionOpened() {
+    m_notFoundShown = false;
     m_reports.appendLogLine(QStringLiteral("Client connected with server"));
     m_reports.showConnected(true);
 }

@@ -2,6 +2,8 @@
 
 #include "link/CommandExchange.h"
 #include "link/Discovery.h"
+#include "link/FailedAddresses.h"
+#include "link/LocalAddressWatch.h"
 #include "link/TcpConnection.h"
 
 #include <QObject>
@@ -12,6 +14,12 @@ class LinkReports;
 // The link to the editor as the window sees it: the connection with its indicator and log
 // lines, the command exchange, and discovery, with the presses that act on them. What the user
 // must see goes to the reports, at once and in order.
+//
+// The link finds its way back from every passing failure by itself: after a failed connect,
+// and after a request that could not go out, discovery goes on looking in the background. The
+// user is told of a failure once; connects that discovery makes afterwards fail silently until
+// a connection has been made or the user asks again. Only the user's own disconnect stops the
+// search until the user asks for the editor again.
 class ServerLink : public QObject {
     Q_OBJECT
 
@@ -24,23 +32,17 @@ public:
     std::optional<QString> start();
 
     // The address the connection opens: the host and the port as the settings page's fields
-    // hold them (the port still as typed; it is read when the connection opens). A discovery
-    // answer replaces it and reports the new one.
+    // hold them (the port still as typed; it is read when the connection opens). Of several
+    // editors that answer discovery, the one at this address is preferred.
     void setServerAddress(const QString &host, const QString &port);
     QString host() const { return m_host; }
     QString port() const { return m_port; }
 
-    // The settings page's Connect/Disconnect button.
+    // The settings page's Connect/Disconnect button: a disconnect holds discovery stopped until
+    // the user connects again or presses the connection button.
     void connectOrDisconnect();
     // The tool column's connection button: discovery starts again from a fresh endpoint.
     void searchAgain();
-
-    // Opens the connection at the server address; a failure is shown in its message box, and
-    // discovery stays stopped either way.
-    void connectToServerAddress();
-    // The same for the address of a discovery answer, but of the failures of one burst of
-    // answers only the first is shown.
-    void connectToAnsweredAddress(const QString &host, const QString &port);
 
     CommandLink *commandLink() { return &m_exchange; }
     const CommandExchange &exchange() const { return m_exchange; }
@@ -48,12 +50,28 @@ public:
     Discovery &discovery() { return m_discovery; }
 
 private:
-    // Stops discovery and opens the connection at the server address. True when the open
-    // failed with no connection open, so that the not-found message is due; a failed check of
-    // the connection has been shown in the error box already.
-    bool openFailsUnreported();
+    enum class Asked { ByUser, ByDiscovery };
+
+    // Stops discovery and opens the connection at this address. A failure is shown in the
+    // not-found box (one asked for by discovery only if none has been shown since the last
+    // connection or the user's last own attempt), and discovery goes on looking.
+    void connectTo(const QString &host, const QString &port, Asked asked);
+    // A discovery answer: taken at once when it names the server address, else the first of
+    // its round is kept until the round ends, in case the editor used last answers too.
+    void takeAnswer(const QString &host, const QString &port);
+    void settleRound();
+    // Whether an answer may lead to a connect now; a failed check of the connection has been
+    // shown in the error box already.
+    bool answerMayConnect(const QString &host, const QString &port);
+    bool isServerAddress(const QString &host, const QString &port) const;
+    void followLocalAddresses();
     void connectionOpened();
     void connectionClosed();
+
+    struct Answer {
+        QString host;
+        QString port;
+    };
 
     LinkReports &m_reports;
     // Empty until the window gives the settings page's address, which it does as it makes the
@@ -63,7 +81,9 @@ private:
     TcpConnection m_connection;
     Discovery m_discovery;
     CommandExchange m_exchange;
-    // The failure of an answer's connect has been shown, and the burst that answer came in
-    // goes on.
-    bool m_burstFailureShown = false;
+    FailedAddresses m_failedAddresses;
+    LocalAddressWatch m_localAddresses;
+    std::optional<Answer> m_roundAnswer;
+    // The not-found box has been shown since the last connection or the user's last attempt.
+    bool m_notFoundShown = false;
 };

@@ -11,8 +11,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -90,7 +93,7 @@ bool TcpConnection::open(const QString &host, quint16 port) {
     remote.sin_port = htons(port);
     remote.sin_addr.s_addr = htonl(address->toIPv4Address());
 
-    if (!connectWithinLimit(remote)) {
+    if (!connectWithinLimit(remote) || !watchForSilence()) {
         const int error = errno;
         closeSocket();
         return fail(systemErrorText(error));
@@ -135,6 +138,48 @@ bool TcpConnection::connectWithinLimit(const sockaddr_in &remote) {
     }
     // Sends block again, as every write expects.
     return ::fcntl(m_fd, F_SETFL, flags) == 0;
+}
+
+bool TcpConnection::watchForSilence() {
+    // The editor's system answers the probes by itself; nothing of the command lines changes.
+    const int on = 1;
+    const int idle = kKeepAliveIdleS;
+    const int interval = kKeepAliveIntervalS;
+    const int probes = kKeepAliveProbes;
+    const unsigned int unacknowledged = kUnacknowledgedLimitMs;
+    return ::setsockopt(m_fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on) == 0 &&
+           ::setsockopt(m_fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle) == 0 &&
+           ::setsockopt(m_fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval) == 0 &&
+           ::setsockopt(m_fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes) == 0 &&
+           ::setsockopt(m_fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &unacknowledged,
+                        sizeof unacknowledged) == 0;
+}
+
+void TcpConnection::abort() {
+    if (m_fd < 0)
+        return;
+    // A zero linger makes the close a reset, and the system drops what it still holds to send.
+    const linger hard{1, 0};
+    ::setsockopt(m_fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+    putIdleWatchAway();
+    ::close(m_fd);
+    m_fd = -1;
+    emit closed();
+}
+
+qsizetype TcpConnection::unacknowledgedBytes() const {
+    int bytes = 0;
+    if (m_fd < 0 || ::ioctl(m_fd, SIOCOUTQ, &bytes) != 0)
+        return 0;
+    return bytes;
+}
+
+QHostAddress TcpConnection::localAddress() const {
+    sockaddr_in local{};
+    socklen_t length = sizeof local;
+    if (m_fd < 0 || ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&local), &length) != 0)
+        return {};
+    return QHostAddress(ntohl(local.sin_addr.s_addr));
 }
 
 void TcpConnection::close() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "link/AnswerLines.h"
+
 #include <QByteArray>
+#include <QHostAddress>
 
 #include <QObject>
 #include <QString>
@@ -28,6 +30,9 @@ struct sockaddr_in;
 // ends it (closed()), so that the indicator never shows a connection that is gone and
 // discovery looks for the editor again before the next press. While an action uses the
 // connection (see InUse) the watch rests, and that action meets the close as it always has.
+// An editor whose computer vanished sends nothing at all; the system's keepalive probes, and its
+// limit on unacknowledged data, turn that silence into a socket error within about 13 s, which
+// the watch meets like a reset.
 class TcpConnection : public QObject {
     Q_OBJECT
 
@@ -48,6 +53,16 @@ public:
     // How many receives one read spends on dropping the rest of a line that was too long before
     // it gives up on the line for this time.
     static constexpr int kDropReceives = 256;
+    // An editor whose computer vanishes (sleeps, loses power or its network) sends nothing;
+    // the system's keepalive probes notice it while the connection sits idle: the first after
+    // this many seconds of silence, then one every kKeepAliveIntervalS.
+    static constexpr int kKeepAliveIdleS = 5;
+    static constexpr int kKeepAliveIntervalS = 2;
+    static constexpr int kKeepAliveProbes = 4;
+    // How long anything sent, a probe or a line, may go unacknowledged before the system ends
+    // the connection: about 13 s from the editor's last sign of life.
+    static constexpr int kUnacknowledgedLimitMs =
+        (kKeepAliveIdleS + kKeepAliveProbes * kKeepAliveIntervalS) * 1000;
 
     explicit TcpConnection(QObject *parent = nullptr);
     ~TcpConnection() override;
@@ -63,6 +78,16 @@ public:
 
     // Closes an open socket (sending side shut down first) and raises closed().
     void close();
+
+    // Ends an open socket at once with a reset and raises closed(): whatever the editor's
+    // computer has not acknowledged is dropped by the system, never delivered later.
+    void abort();
+
+    // Bytes written that the editor's computer has not acknowledged yet; 0 without a socket.
+    qsizetype unacknowledgedBytes() const;
+
+    // This end's own address, null without a socket.
+    QHostAddress localAddress() const;
 
     // Holds the idle watch off while one of the user's actions uses the connection: a press's
     // exchange, with the boxes it shows, or an open or close the user asked for. Nests.
@@ -106,6 +131,7 @@ private:
 
     // The connect itself; false with errno set when it failed or took too long.
     bool connectWithinLimit(const sockaddr_in &remote);
+    bool watchForSilence();
     Receive receiveOnce(int waitMs);
     void closeSocket();
     bool fail(const QString &text);

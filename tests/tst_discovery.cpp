@@ -1,6 +1,7 @@
 #include "LinkTestSupport.h"
 #include "MessageTexts.h"
 
+#include <QElapsedTimer>
 #include <QNetworkDatagram>
 #include <QTest>
 
@@ -39,6 +40,13 @@ private:
         QTRY_VERIFY(!discovery().hasPendingDatagrams());
     }
 
+    // One answer, then the end of its round: an answer that does not name the address used
+    // last is connected to once the round has given that editor its time to answer too.
+    void answerAndEndRound(const QByteArray &payload) {
+        answerAndWait(payload);
+        discovery().nextRound();
+    }
+
     // The editor's listener has a connection, whether the event loop has taken it already or
     // it is still on its way.
     bool editorAccepted() {
@@ -70,7 +78,7 @@ private slots:
     }
 
     void tickSendsTheRequestFromTheListeningPort() {
-        discovery().sendRequestOrStop();
+        discovery().nextRound();
         QVERIFY(m_editorUdp.waitForReadyRead(10000));
         const QNetworkDatagram request = m_editorUdp.receiveDatagram();
         QCOMPARE(request.data(), QByteArray("qs"));
@@ -80,6 +88,10 @@ private slots:
 
     void answerConnects() {
         answerAndWait(editorAddress());
+        // Another editor, the one used last, may still answer in this round.
+        QCOMPARE(events(), QStringList());
+        QCOMPARE(m_t->fields.port(), QString("6000"));
+        discovery().nextRound();
         QCOMPARE(m_t->fields.host(), QString("127.0.0.1"));
         QCOMPARE(m_t->fields.port(), QString::number(m_editorTcp.serverPort()));
         QVERIFY(editorAccepted());
@@ -109,12 +121,14 @@ private slots:
         QFETCH(QByteArray, payload);
         QFETCH(QString, host);
         QFETCH(QString, port);
-        answerAndWait(payload);
+        answerAndEndRound(payload);
         QCOMPARE(m_t->fields.host(), host);
         QCOMPARE(m_t->fields.port(), port);
-        QCOMPARE(events(), (QStringList{"discovery: stopped", "box: " + kNotFound}));
+        // The box once, then discovery goes on looking in the background.
+        QCOMPARE(events(),
+                 (QStringList{"discovery: stopped", "box: " + kNotFound, "discovery: started"}));
         // The endpoint stays open: a later answer still connects.
-        answerAndWait(editorAddress());
+        answerAndEndRound(editorAddress());
         QVERIFY(m_t->indicatorConnected());
     }
 
@@ -141,24 +155,26 @@ private slots:
         const QByteArray payload =
             "127.0.0.1m" + QByteArray::number(m_editorTcp.serverPort()).rightJustified(10, '0');
         QCOMPARE(payload.size(), 20);
-        answerAndWait(payload);
+        answerAndEndRound(payload);
         QVERIFY(editorAccepted());
         QVERIFY(m_t->indicatorConnected());
     }
 
     void answerWhileConnected() {
-        answerAndWait(editorAddress());
+        answerAndEndRound(editorAddress());
         QVERIFY(editorAccepted());
         QTcpSocket *peer = m_editorTcp.nextPendingConnection();
         QTcpServer other;
         QVERIFY(other.listen(QHostAddress::LocalHost, 0));
-        discovery().start();
+        // The connection button while connected: discovery runs again.
+        link().searchAgain();
+        discovery().nextRound();
         events().clear();
 
-        answerAndWait("127.0.0.1m" + QByteArray::number(other.serverPort()));
-        // Both fields take the new values, nothing is shown, discovery stops, and the
-        // connection goes on with its old peer.
-        QCOMPARE(m_t->fields.port(), QString::number(other.serverPort()));
+        answerAndEndRound("127.0.0.1m" + QByteArray::number(other.serverPort()));
+        // The fields keep the address of the editor connected to, nothing is shown, discovery
+        // stops, and the connection goes on with its old peer.
+        QCOMPARE(m_t->fields.port(), QString::number(m_editorTcp.serverPort()));
         QCOMPARE(events(), QStringList{"discovery: stopped"});
         QVERIFY(link().commandLink()->writeLineUnanswered("k1"));
         QCOMPARE(receivedBy(peer, 4), QByteArray("k1\r\n"));
@@ -166,7 +182,8 @@ private slots:
     }
 
     void answerWhileAnotherHandlersBoxIsOpen() {
-        // A press with no connection shows its box; the editor answers meanwhile.
+        // A press with no connection shows its box; the editor used last answers meanwhile.
+        m_t->fields.setPort(QString::number(m_editorTcp.serverPort()));
         m_t->boxes.whileOpen = [this](const QString &) {
             answer(editorAddress());
             QTRY_VERIFY(m_t->indicatorConnected());
@@ -180,8 +197,18 @@ private slots:
     }
 
     void nextAnswerWaitsForTheHandlerBefore() {
-        // The first answer's connect fails and shows its box; a second answer that comes while
-        // that box is open is handled only after the first handler has returned.
+        // The address used last is answered for, its connect fails and shows its box; a second
+        // answer that comes while that box is open is handled only after the first handler has
+        // returned.
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        const quint16 closedPort = closed.serverPort();
+        closed.close();
+        m_t->fields.setPort(QString::number(closedPort));
+        connect(&discovery(), &Discovery::answerTaken, this,
+                [this](const QString &host, const QString &port) {
+                    events().append("answer: " + host + ":" + port);
+                });
         m_t->boxes.whileOpen = [this](const QString &) {
             m_t->boxes.whileOpen = nullptr;
             answer(editorAddress());
@@ -190,28 +217,142 @@ private slots:
                 QCoreApplication::processEvents();
             events().append("box closed");
         };
-        answer("m1");
-        QTRY_VERIFY(m_t->indicatorConnected());
-        QCOMPARE(events(),
-                 (QStringList{"discovery: stopped", "box: " + kNotFound, "box closed",
-                              "log: Client connected with server", "indicator: connected"}));
+        answer("127.0.0.1m" + QByteArray::number(closedPort));
+        QTRY_VERIFY(events().contains("box closed"));
+        QTRY_VERIFY(!discovery().hasPendingDatagrams());
+        discovery().nextRound();
+        QVERIFY(m_t->indicatorConnected());
+        const QString editorPort = QString::number(m_editorTcp.serverPort());
+        // Each answer is recorded once its handler has returned.
+        QCOMPARE(events(), (QStringList{"discovery: stopped", "box: " + kNotFound, "box closed",
+                                        "discovery: started",
+                                        "answer: 127.0.0.1:" + QString::number(closedPort),
+                                        "answer: 127.0.0.1:" + editorPort, "discovery: stopped",
+                                        "log: Client connected with server",
+                                        "indicator: connected"}));
     }
 
-    void burstOfAnswers_data() {
-        QTest::addColumn<int>("before");    // failing answers waiting when the first is taken
+    void userDisconnectSticks_data() {
+        QTest::addColumn<bool>("byConnectButton");
+        QTest::addRow("connected again by Connect Disconnect") << true;
+        QTest::addRow("found again after the connection button") << false;
+    }
+
+    void userDisconnectSticks() {
+        // The user disconnects: the editor's answers, a press and the rounds that pass change
+        // nothing, until the user asks for the editor again.
+        QFETCH(bool, byConnectButton);
+        answerAndEndRound(editorAddress());
+        QVERIFY(editorAccepted());
+        link().connectOrDisconnect();
+        events().clear();
+        answerAndEndRound(editorAddress());
+        QVERIFY(link().commandLink()->sendCommand("k1"));
+        discovery().nextRound();
+        QCOMPARE(events(), QStringList{"box: " + kNoConnection});
+        QVERIFY(!discovery().running());
+        QVERIFY(!m_t->indicatorConnected());
+
+        events().clear();
+        if (byConnectButton) {
+            link().connectOrDisconnect();
+        } else {
+            link().searchAgain();
+            discovery().nextRound();
+            // The fields hold the editor used last: its answer is taken at once.
+            answerAndWait(editorAddress());
+        }
+        QVERIFY(m_t->indicatorConnected());
+        QVERIFY(events().endsWith("indicator: connected"));
+    }
+
+    void editorUsedLastWinsTheRound_data() {
+        QTest::addColumn<bool>("usedLastAnswers");
+        QTest::addRow("the editor used last answers second") << true;
+        QTest::addRow("only another editor answers") << false;
+    }
+
+    void editorUsedLastWinsTheRound() {
+        // Two editors on the network; the settings name the one used last. Another answers
+        // first in the round.
+        QFETCH(bool, usedLastAnswers);
+        QTcpServer another;
+        QVERIFY(another.listen(QHostAddress::LocalHost, 0));
+        m_t->fields.setPort(QString::number(m_editorTcp.serverPort()));
+        answerAndWait("127.0.0.1m" + QByteArray::number(another.serverPort()));
+        if (usedLastAnswers)
+            answerAndWait(editorAddress());
+        discovery().nextRound();
+        QTcpServer &chosen = usedLastAnswers ? m_editorTcp : another;
+        QTcpServer &passedOver = usedLastAnswers ? another : m_editorTcp;
+        QVERIFY(chosen.hasPendingConnections() || chosen.waitForNewConnection(10000));
+        QVERIFY(!passedOver.hasPendingConnections());
+        QCOMPARE(m_t->fields.port(), QString::number(chosen.serverPort()));
+        QCOMPARE(events(), (QStringList{"discovery: stopped", "log: Client connected with server",
+                                        "indicator: connected"}));
+        // The next round has nothing left over to connect to.
+        discovery().nextRound();
+        QVERIFY(!passedOver.waitForNewConnection(200));
+    }
+
+    void failedAddressIsLeftAloneForAWhile() {
+        // An editor announces a port where nothing listens. Its connect fails once with the box;
+        // the same answer in the next rounds is not connected to again until its pause (here
+        // 400 ms) has passed, then fails without a box, and its pause doubles.
+        m_t.reset();
+        DiscoveryEndpoints endpoints = LinkUnderTest::loopback(m_editorUdp.localPort());
+        endpoints.listenPort = m_listenPort;
+        endpoints.retryAfterFailureMs = 400;
+        m_t = std::make_unique<LinkUnderTest>(endpoints);
+        QCOMPARE(link().start(), std::nullopt);
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        const QByteArray stale = "127.0.0.1m" + QByteArray::number(closed.serverPort());
+        closed.close();
+        events().clear();
+        const QStringList attempt{"discovery: stopped", "discovery: started"};
+
+        QElapsedTimer sinceFailure;
+        answerAndEndRound(stale);
+        sinceFailure.start();
+        QCOMPARE(events(), (QStringList{"discovery: stopped", "box: " + kNotFound,
+                                        "discovery: started"}));
+        events().clear();
+        answerAndEndRound(stale);
+        if (sinceFailure.elapsed() < 400)
+            QCOMPARE(events(), QStringList());
+        QTest::qWait(450);
+        answerAndEndRound(stale);
+        sinceFailure.start();
+        QCOMPARE(events(), attempt);
+        events().clear();
+        QTest::qWait(450);
+        answerAndEndRound(stale);
+        if (sinceFailure.elapsed() < 800)
+            QCOMPARE(events(), QStringList());
+        QTest::qWait(400);
+        answerAndEndRound(stale);
+        QCOMPARE(events(), attempt);
+        // Another editor is connected to at once all the while.
+        events().clear();
+        answerAndEndRound(editorAddress());
+        QVERIFY(m_t->indicatorConnected());
+        QVERIFY(m_t->boxes.texts.size() == 1);
+    }
+
+    void manyAnswersMakeOneConnectEachRound_data() {
+        QTest::addColumn<int>("before");    // failing answers waiting when the round ends
         QTest::addColumn<int>("whileOpen"); // failing answers sent while its box is open
-        QTest::addColumn<bool>("editorLast");
-        QTest::addRow("100 answers xm0") << 100 << 0 << false;
-        QTest::addRow("1 answer, 99 more while its box is open") << 1 << 99 << false;
-        QTest::addRow("99 answers, then the editor's") << 99 << 0 << true;
+        QTest::addRow("100 answers xm0") << 100 << 0;
+        QTest::addRow("1 answer, 99 more while its box is open") << 1 << 99;
     }
 
-    void burstOfAnswers() {
-        // Answers announcing port 0 fail at once; one burst of them shows one box. Each still
-        // takes the fields and stops discovery.
+    void manyAnswersMakeOneConnectEachRound() {
+        // Answers announcing port 0 fail at once. However many come, a round ends in one
+        // connect, to its first answer, and one box is shown for them all; the answers that
+        // come while that box is open make the next round's connect, which shows none.
         QFETCH(int, before);
         QFETCH(int, whileOpen);
-        QFETCH(bool, editorLast);
         int sent = 0;
         auto sendFailing = [&](int count) {
             for (int i = 0; i < count; ++i)
@@ -223,27 +364,30 @@ private slots:
             sendFailing(whileOpen);
             whileOpen = 0;
             QTRY_VERIFY(discovery().hasPendingDatagrams());
-            for (int i = 0; i < 20; ++i)
-                QCoreApplication::processEvents();
+            QTRY_VERIFY(!discovery().hasPendingDatagrams());
         };
         sendFailing(before);
-        if (editorLast)
-            answer(editorAddress());
         QVERIFY(discovery().hasPendingDatagrams());
         QTRY_VERIFY(!discovery().hasPendingDatagrams());
-        QCOMPARE(sent, editorLast ? 99 : 100);
-        QStringList expected{"discovery: stopped", "box: " + kNotFound};
-        if (editorLast)
-            expected += QStringList{"log: Client connected with server", "indicator: connected"};
-        QCOMPARE(events(), expected);
-        if (!editorLast)
-            QCOMPARE(m_t->fields.host(), QString("x99"));
+        QCOMPARE(events(), QStringList());
+        discovery().nextRound();
+        QCOMPARE(sent, 100);
+        QCOMPARE(m_t->fields.host(), QString("x0"));
+        const QStringList quietAttempt{"discovery: stopped", "discovery: started"};
+        QCOMPARE(events(), (QStringList{"discovery: stopped", "box: " + kNotFound,
+                                        "discovery: started"}));
 
-        // A later answer is a burst of its own.
         events().clear();
-        answerAndWait("ym0");
-        QCOMPARE(events(),
-                 QStringList(editorLast ? QStringList() : QStringList{"box: " + kNotFound}));
+        discovery().nextRound();
+        QCOMPARE(events(), before == 1 ? quietAttempt : QStringList());
+        QCOMPARE(m_t->fields.host(), QString(before == 1 ? "x1" : "x0"));
+
+        // The editor answers in a later round and is connected to, without a box.
+        events().clear();
+        answerAndEndRound(editorAddress());
+        QCOMPARE(events(), (QStringList{"discovery: stopped", "log: Client connected with server",
+                                        "indicator: connected"}));
+        QCOMPARE(m_t->boxes.texts.size(), 1);
     }
 
     void secondCopyCannotBind() {
@@ -265,7 +409,7 @@ private slots:
     }
 
     void restartReopensAtTheNextTick() {
-        answerAndWait(editorAddress());
+        answerAndEndRound(editorAddress());
         QVERIFY(editorAccepted());
         events().clear();
         link().searchAgain();
@@ -273,13 +417,13 @@ private slots:
         QCOMPARE(events(), QStringList{"discovery: started"});
         // The connection is not touched.
         QVERIFY(link().connection().checkOpen().value_or(false));
-        discovery().sendRequestOrStop();
+        discovery().nextRound();
         QVERIFY(discovery().isOpen());
         QVERIFY(m_editorUdp.waitForReadyRead(10000));
         QCOMPARE(m_editorUdp.receiveDatagram().data(), QByteArray("qs"));
     }
 
-    void tickFailureBoxShownOnceThenDiscoveryStops() {
+    void tickFailureShownOnceThenTheSearchGoesOn() {
         // The endpoint is closed and its port taken by another socket: the tick cannot reopen.
         link().searchAgain();
         QUdpSocket squatter;
@@ -293,13 +437,30 @@ private slots:
             // Further ticks fall due while the box is open; the timer is still running.
             QTRY_VERIFY(++ticksWhileOpen > 3 && t.link->discovery().running());
             for (int i = 0; i < 5; ++i)
-                t.link->discovery().sendRequestOrStop();
+                t.link->discovery().nextRound();
         };
         t.link->discovery().start();
-        QTRY_VERIFY(!t.link->discovery().running());
-        QCOMPARE(t.events,
-                 (QStringList{"discovery: started", "box: " + kTickFailed, "discovery: stopped"}));
+        QTRY_VERIFY(ticksWhileOpen > 0);
+        // Once the box is closed the requests go on, failing silently, for as long as the
+        // port is taken.
+        QTest::qWait(100);
+        QCOMPARE(t.events, (QStringList{"discovery: started", "box: " + kTickFailed}));
+        QVERIFY(t.link->discovery().running());
         QVERIFY(!t.link->discovery().isOpen());
+
+        // The port comes free: the next tick opens the endpoint and the request goes out.
+        squatter.close();
+        QTRY_VERIFY(t.link->discovery().isOpen());
+        QVERIFY(m_editorUdp.waitForReadyRead(10000));
+        QCOMPARE(m_editorUdp.receiveDatagram().data(), QByteArray("qs"));
+
+        // Once requests have gone out again, a new failure is shown again.
+        t.link->searchAgain();
+        QVERIFY(squatter.bind(QHostAddress(QHostAddress::AnyIPv4), m_listenPort,
+                              QAbstractSocket::DontShareAddress));
+        QTRY_COMPARE(t.boxes.texts.size(), 2);
+        QCOMPARE(t.boxes.texts.last(), kTickFailed);
+        QVERIFY(t.link->discovery().running());
     }
 
     void editorThatRestartsIsFoundAgain() {
@@ -369,7 +530,7 @@ private slots:
         events().clear();
 
         for (int tick = 0; tick < 2; ++tick) {
-            discovery().sendRequestOrStop();
+            discovery().nextRound();
             QVERIFY(m_editorUdp.waitForReadyRead(10000));
             const QNetworkDatagram request = m_editorUdp.receiveDatagram();
             QCOMPARE(request.data(), QByteArray("qs"));
@@ -395,7 +556,7 @@ private slots:
                                       QHostAddress::LocalHost, m_listenPort);
         QTRY_VERIFY(!discovery().hasPendingDatagrams());
         QCOMPARE(events(), QStringList());
-        answerAndWait(editorAddress());
+        answerAndEndRound(editorAddress());
         QVERIFY(m_t->indicatorConnected());
     }
 };

@@ -67,18 +67,25 @@ private slots:
             QVERIFY(m_server.waitForNewConnection(10000));
             link().connectOrDisconnect();
         }
+        // The user's disconnect leaves discovery stopped: the editor is not connected again
+        // behind the user's back.
         QCOMPARE(events(),
                  (QStringList{"discovery: stopped", "log: Client connected with server",
                               "indicator: connected", "log: Client disconnected from server",
-                              "indicator: not connected", "discovery: started",
-                              "discovery: stopped", "log: Client connected with server",
+                              "indicator: not connected", "log: Client connected with server",
                               "indicator: connected", "log: Client disconnected from server",
-                              "indicator: not connected", "discovery: started"}));
+                              "indicator: not connected"}));
+        QVERIFY(!link().discovery().running());
+        // Nor does a press with no connection start it; the connection button does.
+        QVERIFY(link().commandLink()->sendCommand("k1"));
+        QCOMPARE(m_t->boxes.texts, QStringList{kNoConnection});
+        QVERIFY(!link().discovery().running());
+        link().searchAgain();
+        QVERIFY(link().discovery().running());
         QCOMPARE(m_t->fields.log(), QString("Client connected with server\n"
                                             "Client disconnected from server\n"
                                             "Client connected with server\n"
                                             "Client disconnected from server"));
-        QVERIFY(m_t->boxes.texts.isEmpty());
     }
 
     void portText_data() {
@@ -89,7 +96,9 @@ private slots:
         QTest::addRow("leading spaces") << "  P" << true;
         QTest::addRow("hexadecimal after $") << "$H" << true;
         QTest::addRow("0x prefix") << "0xH" << true;
-        QTest::addRow("low 16 bits") << "W" << true;
+        QTest::addRow("beyond 65535, never wrapped") << "W" << false;
+        QTest::addRow("65535 + 4465") << "70000" << false;
+        QTest::addRow("minus one") << "-1" << false;
         QTest::addRow("trailing space") << "P " << false;
         QTest::addRow("trailing line end") << "P\r\n" << false;
         QTest::addRow("empty") << "" << false;
@@ -116,20 +125,33 @@ private slots:
                      (QStringList{"discovery: stopped", "log: Client connected with server",
                                   "indicator: connected"}));
         } else {
-            // The box, no log line, the indicator untouched and discovery left stopped.
-            QCOMPARE(events(), (QStringList{"discovery: stopped", "box: " + kNotFound}));
-            QVERIFY(!m_server.hasPendingConnections());
+            // The box, no log line, the indicator untouched; then discovery goes on looking.
+            QCOMPARE(events(), (QStringList{"discovery: stopped", "box: " + kNotFound,
+                                            "discovery: started"}));
+            QVERIFY(!m_server.waitForNewConnection(100));
         }
     }
 
-    void minusOneIsPort65535() {
-        QTcpServer top;
-        if (!top.listen(QHostAddress::LocalHost, 65535))
-            QSKIP("port 65535 on 127.0.0.1 is taken on this machine");
-        m_t->fields.setPort("-1");
+    void portOutOfRangeReachesNoPort_data() {
+        QTest::addColumn<QString>("portText");
+        QTest::addColumn<int>("wrapped");
+        QTest::addRow("-1") << "-1" << 65535;
+        QTest::addRow("70000") << "70000" << 4464;
+    }
+
+    void portOutOfRangeReachesNoPort() {
+        // An editor listens where the number's low 16 bits would lead.
+        QFETCH(QString, portText);
+        QFETCH(int, wrapped);
+        QTcpServer there;
+        if (!there.listen(QHostAddress::LocalHost, quint16(wrapped)))
+            QSKIP("the port on 127.0.0.1 is taken on this machine");
+        m_t->fields.setPort(portText);
         link().connectOrDisconnect();
-        QVERIFY(top.waitForNewConnection(10000));
-        QVERIFY(m_t->indicatorConnected());
+        QCOMPARE(m_t->boxes.texts, QStringList{kNotFound});
+        QVERIFY(!there.waitForNewConnection(100));
+        QVERIFY(!m_t->indicatorConnected());
+        QVERIFY(!m_t->fields.log().contains("connected"));
     }
 
     void badHosts_data() {
@@ -144,7 +166,7 @@ private slots:
         m_t->fields.setHost(host);
         m_t->fields.setPort(QString::number(m_server.serverPort()));
         link().connectOrDisconnect();
-        QCOMPARE(events(), QStringList{"box: " + kNotFound});
+        QCOMPARE(events(), (QStringList{"box: " + kNotFound, "discovery: started"}));
         QVERIFY(!m_t->indicatorConnected());
     }
 
@@ -175,10 +197,10 @@ private slots:
         clock.start();
         link().connectOrDisconnect();
         const qint64 took = clock.elapsed();
-        // Discovery, started by the disconnect, is stopped and stays so; the indicator keeps
-        // the picture it had.
-        QCOMPARE(events(), (QStringList{"discovery: stopped", "box: " + kNotFound}));
-        QVERIFY(!link().discovery().running());
+        // The box once the attempt has failed, then discovery looks for the editor in the
+        // background; the indicator keeps the picture it had.
+        QCOMPARE(events(), (QStringList{"box: " + kNotFound, "discovery: started"}));
+        QVERIFY(link().discovery().running());
         QVERIFY(!m_t->indicatorConnected());
         QCOMPARE(link().connection().checkOpen(), std::optional<bool>(false));
         if (!answered)
