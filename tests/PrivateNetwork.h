@@ -53,6 +53,28 @@ public:
                ip({"-n", b, "link", "set", bEnd, "up"}) && (m_lastEnd = aEnd, true);
     }
 
+    // A host that plays a network switch: a bridge that other hosts are plugged into, so that
+    // one of them can drop off (its port taken down) while the others' links stay up.
+    bool addSwitch(const QString &role, QString *name) {
+        return addHost(role, name) && ip({"-n", *name, "link", "add", "switch", "type", "bridge"}) &&
+               ip({"-n", *name, "link", "set", "switch", "up"});
+    }
+
+    // Plugs a host into a switch by a veth pair: the host's end gets the address (CIDR form,
+    // none if empty), the switch's end becomes a port of its bridge, named in *port.
+    bool plug(const QString &host, const QString &address, const QString &switchHost,
+              QString *port) {
+        const QString id = QString::number(::getpid()).right(8) + QString::number(m_pairs++);
+        const QString hostEnd = "qa" + id;
+        *port = "qb" + id;
+        return ip({"-n", host, "link", "add", hostEnd, "type", "veth", "peer", "name", *port,
+                   "netns", switchHost}) &&
+               (address.isEmpty() || ip({"-n", host, "addr", "add", address, "dev", hostEnd})) &&
+               ip({"-n", switchHost, "link", "set", *port, "master", "switch"}) &&
+               ip({"-n", host, "link", "set", hostEnd, "up"}) &&
+               ip({"-n", switchHost, "link", "set", *port, "up"}) && (m_lastEnd = hostEnd, true);
+    }
+
     // The end in host a of the pair joined last.
     QString lastEnd() const { return m_lastEnd; }
 
