@@ -466,7 +466,7 @@ private slots:
         clock.start();
         link().connectOrDisconnect();
         const qint64 took = clock.elapsed();
-        QCOMPARE(events(), QStringList{"box: " + kNotFound});
+        QCOMPARE(events(), (QStringList{"box: " + kNotFound, "discovery: started"}));
         QVERIFY2(took >= TcpConnection::kConnectLimitMs &&
                      took < TcpConnection::kConnectLimitMs + 1000,
                  qPrintable(QString("gave up after %1 ms").arg(took)));
@@ -537,23 +537,30 @@ private slots:
         }
         flood.join();
         QTRY_VERIFY(!link().discovery().hasPendingDatagrams());
-        // Every press accepted, nothing shown, the connection untouched; the answers that got
-        // through only overwrote the address fields.
+        // Every press accepted, nothing shown, the connection and the address fields untouched.
         QCOMPARE(seen, QStringList());
+        QCOMPARE(m_t->fields.port(), QString::number(editor.port()));
         QTRY_COMPARE(editor.lines().size(), presses);
         QVERIFY(m_t->indicatorConnected());
         QVERIFY(!link().discovery().running());
         QCOMPARE(press("k1"), QStringList());
 
-        // With the connection closed, one more such answer leads to the failed connect.
+        // With the connection closed and discovery started again by the connection button, one
+        // more such answer leads to the failed connect at the end of its round.
         link().connectOrDisconnect();
         QCOMPARE(events(), (QStringList{"log: Client disconnected from server",
-                                        "indicator: not connected", "discovery: started"}));
+                                        "indicator: not connected"}));
+        link().searchAgain();
+        link().discovery().nextRound();
         events().clear();
         QUdpSocket sender;
         QCOMPARE(sender.writeDatagram(refusedAnswer, QHostAddress::LocalHost, listenPort),
                  qint64(refusedAnswer.size()));
-        QTRY_COMPARE(events(), (QStringList{"discovery: stopped", "box: " + kNotFound}));
+        QTRY_VERIFY(link().discovery().hasPendingDatagrams());
+        QTRY_VERIFY(!link().discovery().hasPendingDatagrams());
+        link().discovery().nextRound();
+        QCOMPARE(events(),
+                 (QStringList{"discovery: stopped", "box: " + kNotFound, "discovery: started"}));
         QCOMPARE(m_t->fields.host(), QString("127.0.0.1"));
         QCOMPARE(m_t->fields.port(), QString::fromLatin1(refusedPort));
 
