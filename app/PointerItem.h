@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PointerTracker.h"
+#include "app/PressQueue.h"
 
 #include <QQuickItem>
 #include <QtQml/qqml.h>
@@ -22,7 +23,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override { m_pointers.mouseRelease(event); }
     void mouseDoubleClickEvent(QMouseEvent *event) override { m_pointers.mouseDoubleClick(event); }
     void mouseUngrabEvent() override { m_pointers.mouseUngrab(); }
-    void touchEvent(QTouchEvent *event) override { m_pointers.touch(event); }
+    void touchEvent(QTouchEvent *event) override {
+        const PressQueue::TouchDelivery delivering;
+        m_pointers.touch(event);
+    }
     // Which finger was lost is followed through its device (PointerTracker).
     void touchUngrabEvent() override {}
     void hoverEnterEvent(QHoverEvent *event) override { m_pointers.hover(event); }

@@ -1,5 +1,8 @@
 #include "app/PressQueue.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 PressQueue &PressQueue::instance() {
     static PressQueue queue;
     return queue;
@@ -7,6 +10,22 @@ PressQueue &PressQueue::instance() {
 
 void PressQueue::submit(std::function<void()> press) {
     m_waiting.push_back(std::move(press));
+    if (m_running)
+        return;
+    if (m_touchDeliveries > 0) {
+        if (!m_runPosted) {
+            m_runPosted = true;
+            QTimer::singleShot(0, QCoreApplication::instance(), [this] {
+                m_runPosted = false;
+                runWaiting();
+            });
+        }
+        return;
+    }
+    runWaiting();
+}
+
+void PressQueue::runWaiting() {
     if (m_running)
         return;
     m_running = true;

@@ -141,6 +141,38 @@ private slots:
         QVERIFY(!popup()->property("visible").toBool());
     }
 
+    void oneTapOnOkClosesTheBox_data() {
+        QTest::addColumn<bool>("finger");
+        QTest::addRow("mouse") << false;
+        QTest::addRow("finger") << true;
+    }
+
+    void oneTapOnOkClosesTheBox() {
+        // A tap on a sign opens the box (its press ends as the finger lifts); one tap on OK
+        // closes it.
+        QFETCH(bool, finger);
+        useTheRealLink();
+        QPointingDevice *touchScreen = QTest::createTouchDevice();
+        const auto tap = [&](QPointF at) {
+            if (!finger) {
+                QTest::mouseClick(window(), Qt::LeftButton, {}, at.toPoint());
+                return;
+            }
+            QTest::touchEvent(window(), touchScreen).press(0, at.toPoint(), window());
+            QTest::touchEvent(window(), touchScreen).release(0, at.toPoint(), window());
+        };
+        bool closedByOneTap = false;
+        m_steps.append([&] {
+            waitForFrame();
+            tap(sceneRect(boxPart("messageOk")).center());
+            closedByOneTap = boxes().openTexts().isEmpty();
+        });
+        tap(s().target("k1").centreInScene());
+        QVERIFY(closedByOneTap);
+        QCOMPARE(m_leftOpen, 0);
+        QVERIFY(s().client->link()->discovery().running());
+    }
+
     void stackedBoxesAnsweredOneAfterTheOther() {
         useTheRealLink();
         const QString second = QStringLiteral("Second box");
