@@ -54,7 +54,7 @@ struct DiscoveryAnswer {
 // Server discovery: the endpoint IdUDPServer1 (an IPv4 socket and, where the system offers
 // IPv6, an IPv6-only socket on the same port) and the timer Timer1 that sends "qs" each period
 // while discovery runs. Every answer, taken whether discovery runs or not, is handed on by
-// answerTaken(), which asks for the connect to its address.
+// answerTaken(); each period ends a round of answers (roundEnded()).
 class Discovery : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
@@ -93,7 +93,7 @@ public:
 
 signals:
     void runningChanged(bool running);
-    // An answer came with this address: connect to it now.
+    // An answer came with this address; the link decides whether and when to connect to it.
     void answerTaken(const QString &host, const QString &port);
     // A period has ended since the last request: every answer to it has had its time.
     void roundEnded();
