@@ -1,4 +1,5 @@
 #include "app/ClientStartup.h"
+#include "app/CommandLine.h"
 #include "app/MessageBoxes.h"
 #include "app/TerminationSignals.h"
 #include "base/Version.h"
@@ -15,6 +16,14 @@
 Q_IMPORT_QML_PLUGIN(QsClientPlugin)
 
 int main(int argc, char *argv[]) {
+    // Answered before anything else is made: no window, no socket, no settings file.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine commandLine(arguments);
+    if (!commandLine.startsTheClient())
+        return commandLine.printAnswer();
+
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("QSclient"));
     QGuiApplication::setApplicationVersion(QStringLiteral(QS_VERSION));
