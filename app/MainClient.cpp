@@ -6,6 +6,7 @@
 #include "link/CommandLink.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDBusConnection>
 #include <QFutureWatcher>
 #include <QtConcurrentRun>
@@ -52,7 +53,7 @@ void MainClient::readSettings() {
 void MainClient::keepScreenOnThrough(const QDBusConnection &bus) {
     // The desktop may show the holder of the request: the program's name and the option's
     // caption.
-    auto *screenSaver = new ScreenSaverInhibitor(bus, QCoreApplication::applicationName(),
+    auto *screenSaver = new ScreenSaverInhibitor(bus, QGuiApplication::applicationDisplayName(),
                                                  QStringLiteral("Οθόνη πάντα ανοιχτή"), this);
     connect(&m_fields, &ClientFields::screenOnChanged, screenSaver,
             [this, screenSaver] { screenSaver->setInhibited(m_fields.screenOn()); });
