@@ -106,6 +106,7 @@ bool MainClient::press(const QString &control) {
         (*found)();
     else
         qWarning("No press handler for %s", qPrintable(control));
+    emit pressHandled();
     return m_boxes.shown() == boxesBefore;
 }
 

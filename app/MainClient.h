@@ -107,6 +107,8 @@ signals:
     // The window is asked to close; its close handler decides.
     void closeRequested();
     void indicatorConnectedChanged();
+    // A press has been handled, whatever it did.
+    void pressHandled();
 
 private:
     // The window's own handlers, the pages' and the link's, and the keyboard's, each control of
