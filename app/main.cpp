@@ -25,8 +25,8 @@ int main(int argc, char *argv[]) {
         return commandLine.printAnswer();
 
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("qs-client"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("QS Client"));
+    // The name people see: screen readers, the screen saver's list of who keeps it off.
+    QGuiApplication::setApplicationName(QStringLiteral("QS Client"));
     QGuiApplication::setApplicationVersion(QStringLiteral(QS_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.qsclient.qsclient"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/QsClient/assets/icon.svg")));
