@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <algorithm>
 
 class FreePagesWhenIdleTest : public QObject {
     Q_OBJECT
@@ -71,16 +72,20 @@ private slots:
         FreePagesWhenIdle freePages(std::chrono::milliseconds(kQuietMs),
                                     std::chrono::milliseconds(kLongestMs),
                                     [&] { releases.append(clock.elapsed()); });
+        qint64 lastActivity = 0;
         while (clock.elapsed() < 3 * kLongestMs) {
+            lastActivity = clock.elapsed();
             freePages.noteActivity();
             QTest::qWait(100);
         }
-        const qsizetype duringActivity = releases.size();
-        QVERIFY2(duringActivity >= 1, "nothing handed back while the activity went on");
-        // Once more after it ends, and then nothing.
-        QTRY_COMPARE_WITH_TIMEOUT(releases.size(), duringActivity + 1, 5000);
+        // Once the activity has ended the pages go back once more, and then nothing.
+        QTRY_VERIFY_WITH_TIMEOUT(!freePages.waiting(), 5000);
         QTest::qWait(2 * kLongestMs);
-        QCOMPARE(releases.size(), duringActivity + 1);
+        const int afterTheLast = int(std::count_if(
+            releases.cbegin(), releases.cend(), [=](qint64 at) { return at >= lastActivity; }));
+        QCOMPARE(afterTheLast, 1);
+        const qsizetype duringActivity = releases.size() - 1;
+        QVERIFY2(duringActivity >= 1, "nothing handed back while the activity went on");
         // Never sooner than the longest wait after the one before, while the activity went on.
         for (qsizetype i = 1; i < duringActivity; ++i)
             QVERIFY(releases[i] - releases[i - 1] >= kLongestMs * 95 / 100);
