@@ -6,9 +6,9 @@
 #include "link/CommandLink.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QDBusConnection>
 #include <QFutureWatcher>
+#include <QGuiApplication>
 #include <QtConcurrentRun>
 
 #include <cstdio>

@@ -51,8 +51,8 @@ private:
     // UDP datagrams sent from the client's namespace so far, IPv4 and IPv6: the kernel's count.
     qint64 datagramsSent() const {
         QProcess p;
-        p.start(QStringLiteral("ip"), {"netns", "exec", m_clientNs, "cat", "/proc/net/snmp",
-                                       "/proc/net/snmp6"});
+        p.start(QStringLiteral("ip"),
+                {"netns", "exec", m_clientNs, "cat", "/proc/net/snmp", "/proc/net/snmp6"});
         if (!p.waitForFinished(10000))
             return -1;
         const QString text = QString::fromLatin1(p.readAllStandardOutput());
@@ -77,7 +77,7 @@ private:
         QStringList found;
         const QDir dir(home.path());
         for (const QFileInfo &entry : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                         QDir::Hidden | QDir::System))
+                                                        QDir::Hidden | QDir::System))
             found.append(entry.fileName());
         return found;
     }
@@ -123,7 +123,8 @@ private slots:
         QTest::addRow("toolkit option") << QStringList{"-platform", "offscreen"} << 2 << ""
                                         << "^Unknown option 'platform'\\.\\n\\n" + usage.mid(1);
         QTest::addRow("argument") << QStringList{"10.0.0.7"} << 2 << ""
-                                  << "^Unexpected argument '10\\.0\\.0\\.7'\\.\\n\\n" + usage.mid(1);
+                                  << "^Unexpected argument '10\\.0\\.0\\.7'\\.\\n\\n" +
+                                         usage.mid(1);
     }
 
     void answersAndEnds() {

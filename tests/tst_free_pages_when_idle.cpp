@@ -81,8 +81,8 @@ private slots:
         // Once the activity has ended the pages go back once more, and then nothing.
         QTRY_VERIFY_WITH_TIMEOUT(!freePages.waiting(), 5000);
         QTest::qWait(2 * kLongestMs);
-        const int afterTheLast = int(std::count_if(
-            releases.cbegin(), releases.cend(), [=](qint64 at) { return at >= lastActivity; }));
+        const int afterTheLast = int(std::count_if(releases.cbegin(), releases.cend(),
+                                                   [=](qint64 at) { return at >= lastActivity; }));
         QCOMPARE(afterTheLast, 1);
         const qsizetype duringActivity = releases.size() - 1;
         QVERIFY2(duringActivity >= 1, "nothing handed back while the activity went on");

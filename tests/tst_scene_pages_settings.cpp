@@ -165,8 +165,9 @@ private slots:
             return QSizeF(square.width() / 100, square.height() / 100);
         };
         const QSizeF log = drawnScale("Memo1");
-        QVERIFY2(qFuzzyCompare(log.width(), log.height()),
-                 qPrintable(QString("log drawn %1 across, %2 down").arg(log.width()).arg(log.height())));
+        QVERIFY2(
+            qFuzzyCompare(log.width(), log.height()),
+            qPrintable(QString("log drawn %1 across, %2 down").arg(log.width()).arg(log.height())));
         const QSizeF caption = drawnScale("Edit2");
         QVERIFY(qFuzzyCompare(log.width(), caption.width()));
         // Its outline: one unit at that scale, never thinner than a pixel, all round the box.
@@ -187,8 +188,8 @@ private slots:
 
         // As drawn: each side of the outline is as many pixels thick as the others, none lost.
         const QImage drawn = window()->grabWindow();
-        const QRect box = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()))
-                              .toAlignedRect();
+        const QRect box =
+            frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height())).toAlignedRect();
         // Inked pixels from the edge inwards, across a few pixels each way, half-way along.
         const auto inkAcross = [&drawn](QPoint from, QPoint step) {
             int inked = 0;

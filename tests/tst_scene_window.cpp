@@ -264,8 +264,9 @@ private slots:
         QCOMPARE(s().boxTexts, QStringList{failure});
         const QByteArray said = standardError.text();
         QVERIFY2(said.contains("qs-client: " + failure.toUtf8() + "\n"), said.constData());
-        QVERIFY2(said.contains("qs-client: closed without saving the settings: " + failure.toUtf8()),
-                 said.constData());
+        QVERIFY2(
+            said.contains("qs-client: closed without saving the settings: " + failure.toUtf8()),
+            said.constData());
 
         const QFileInfo after(ini);
         QCOMPARE(after.isDir(), folderInPlace);

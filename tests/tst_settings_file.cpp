@@ -364,7 +364,8 @@ private slots:
         // A folder in the file's place cannot be read as a file.
         QTest::addRow("folder in its place") << true << "could not be read";
         // Far larger than a settings file can be: not read whole, so its lines could not be kept.
-        QTest::addRow("larger than a settings file") << false << "it is larger than a settings file";
+        QTest::addRow("larger than a settings file")
+            << false << "it is larger than a settings file";
     }
 
     void fileNotReadIsNamedAndNeverReplaced() {
@@ -382,7 +383,8 @@ private slots:
         ClientFields fields;
         const auto notRead = SettingsFile(m_dir.path()).read(fields);
         QVERIFY(notRead.has_value());
-        QVERIFY2(notRead->startsWith(QDir::toNativeSeparators(iniPath()) + " "), qPrintable(*notRead));
+        QVERIFY2(notRead->startsWith(QDir::toNativeSeparators(iniPath()) + " "),
+                 qPrintable(*notRead));
         QVERIFY2(notRead->contains(why), qPrintable(*notRead));
         QCOMPARE(fields.port(), QString("6000"));
 
