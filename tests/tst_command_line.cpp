@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,10 +83,8 @@ private:
 
 private slots:
     void initTestCase() {
-        if (::geteuid() != 0)
-            QSKIP("private network namespaces need root");
-        if (QStandardPaths::findExecutable(QStringLiteral("ip")).isEmpty())
-            QSKIP("the ip tool (iproute2) is not installed");
+        if (const QString missing = PrivateNetwork::unavailable(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
         QVERIFY2(QFileInfo(PrivateNetwork::built("../qs-client")).isExecutable(),
                  "qs-client is not built");
         QString peer;
@@ -173,10 +170,7 @@ private slots:
         const QString ini = home.filePath("Documents/QS.INI");
         if (fileTooLarge) {
             QVERIFY(QDir(home.path()).mkpath("Documents"));
-            QFile large(ini);
-            QVERIFY(large.open(QIODevice::WriteOnly) && large.write("[Form]\nport=6001\n") > 0);
-            QVERIFY(large.resize(qint64(70) * 1024 * 1024)); // sparse: no disk space taken
-            large.close();
+            QVERIFY(TestFiles::writeTooLarge(ini));
         }
         const QFileInfo before(ini);
         const qint64 sentBefore = datagramsSent();

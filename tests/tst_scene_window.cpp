@@ -235,9 +235,7 @@ private slots:
         if (folderInPlace) {
             QVERIFY(QDir().mkpath(ini));
         } else {
-            QFile large(ini);
-            QVERIFY(large.open(QIODevice::WriteOnly) && large.write("[Form]\nport=6001\n") > 0);
-            QVERIFY(large.resize(qint64(70) * 1024 * 1024)); // sparse: no disk space taken
+            QVERIFY(TestFiles::writeTooLarge(ini));
         }
         const QFileInfo before(ini);
 

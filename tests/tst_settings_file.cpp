@@ -374,9 +374,7 @@ private slots:
         if (folderInPlace) {
             QVERIFY(QDir(m_dir.path()).mkpath("QS.INI"));
         } else {
-            QFile large(iniPath());
-            QVERIFY(large.open(QIODevice::WriteOnly) && large.write("[Form]\nport=6001\n") > 0);
-            QVERIFY(large.resize(qint64(70) * 1024 * 1024)); // sparse: no disk space taken
+            QVERIFY(TestFiles::writeTooLarge(iniPath()));
         }
         const QFileInfo before(iniPath());
 
