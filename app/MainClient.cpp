@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QFutureWatcher>
+#include <QGuiApplication>
 #include <QtConcurrentRun>
 
 #include <cstdio>
@@ -44,14 +45,15 @@ bool MainClient::start(int windowWidth, int windowHeight) {
 }
 
 void MainClient::readSettings() {
-    m_settingsFile.read(m_fields);
+    if (const auto notRead = m_settingsFile.read(m_fields))
+        std::fprintf(stderr, "qs-client: %s\n", qPrintable(*notRead));
     m_settingsRead = true;
 }
 
 void MainClient::keepScreenOnThrough(const QDBusConnection &bus) {
     // The desktop may show the holder of the request: the program's name and the option's
     // caption.
-    auto *screenSaver = new ScreenSaverInhibitor(bus, QCoreApplication::applicationName(),
+    auto *screenSaver = new ScreenSaverInhibitor(bus, QGuiApplication::applicationDisplayName(),
                                                  QStringLiteral("Οθόνη πάντα ανοιχτή"), this);
     connect(&m_fields, &ClientFields::screenOnChanged, screenSaver,
             [this, screenSaver] { screenSaver->setInhibited(m_fields.screenOn()); });
@@ -72,11 +74,22 @@ void MainClient::fitPagesToWindow(int windowWidth, int windowHeight) {
 }
 
 bool MainClient::saveSettingsForClose() {
-    if (const auto failure = m_settingsFile.write(m_fields)) {
-        m_boxes.showError(*failure);
-        return false;
+    const auto failure = m_settingsFile.write(m_fields);
+    if (!failure)
+        return true;
+    const QString text = MessageBoxes::errorText(*failure);
+    // The first failure keeps the window open, so that the user can put things right (correct
+    // the port, free the file) and close again. A window that could never close would be a
+    // trap on a tablet without a terminal: a close asked for again after that goes ahead.
+    if (m_closeFailedBefore) {
+        std::fprintf(stderr, "qs-client: closed without saving the settings: %s\n",
+                     qPrintable(text));
+        return true;
     }
-    return true;
+    m_closeFailedBefore = true;
+    std::fprintf(stderr, "qs-client: %s\n", qPrintable(text));
+    m_boxes.showMessage(text);
+    return false;
 }
 
 void MainClient::closeForTermination() {
@@ -93,6 +106,7 @@ bool MainClient::press(const QString &control) {
         (*found)();
     else
         qWarning("No press handler for %s", qPrintable(control));
+    emit pressHandled();
     return m_boxes.shown() == boxesBefore;
 }
 

@@ -86,8 +86,9 @@ public:
     void keepScreenOnThroughSessionBus();
     // The window was resized or activated: the pages are stretched to its size.
     Q_INVOKABLE void fitPagesToWindow(int windowWidth, int windowHeight);
-    // The window is closing: writes the settings file; false (after the error box) keeps the
-    // window open.
+    // The window is closing: writes the settings file. The first failure is shown in the error
+    // box and keeps the window open (false); a close asked for after that goes ahead even when
+    // the write fails again. Every failure is also written to standard error.
     Q_INVOKABLE bool saveSettingsForClose();
     // The program is told to end from outside (SIGTERM, SIGINT, SIGHUP): the settings file is
     // written as by a close, but with nobody there to answer a box a failure goes to standard
@@ -106,6 +107,8 @@ signals:
     // The window is asked to close; its close handler decides.
     void closeRequested();
     void indicatorConnectedChanged();
+    // A press has been handled, whatever it did.
+    void pressHandled();
 
 private:
     // The window's own handlers, the pages' and the link's, and the keyboard's, each control of
@@ -133,4 +136,5 @@ private:
     WindowLayoutTable m_layout;
     QHash<QString, PressHandlers::Press> m_presses;
     bool m_settingsRead = false;
+    bool m_closeFailedBefore = false;
 };

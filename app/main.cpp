@@ -1,4 +1,6 @@
 #include "app/ClientStartup.h"
+#include "app/CommandLine.h"
+#include "app/FreePagesWhenIdle.h"
 #include "app/MessageBoxes.h"
 #include "app/TerminationSignals.h"
 #include "base/Version.h"
@@ -6,7 +8,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlExtensionPlugin>
-#include <QTimer>
 #include <cstdio>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -15,8 +16,17 @@
 Q_IMPORT_QML_PLUGIN(QsClientPlugin)
 
 int main(int argc, char *argv[]) {
+    // Answered before anything else is made: no window, no socket, no settings file.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine commandLine(arguments);
+    if (!commandLine.startsTheClient())
+        return commandLine.printAnswer();
+
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("QSclient"));
+    // The name people see: screen readers, the screen saver's list of who keeps it off.
+    QGuiApplication::setApplicationName(QStringLiteral("QS Client"));
     QGuiApplication::setApplicationVersion(QStringLiteral(QS_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.qsclient.qsclient"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/QsClient/assets/icon.svg")));
@@ -48,14 +58,16 @@ int main(int argc, char *argv[]) {
     // The settings file has set the display option: the screen saver hears of it from now on.
     client.keepScreenOnThroughSessionBus();
 #ifdef __GLIBC__
-    // Drawing without a graphics card (a software rasteriser) takes and drops tens of
-    // kilobytes per frame, gigabytes in an hour; the allocator keeps the pages they leave free
-    // inside the render thread's arena, so resident memory would keep every high-water mark
-    // of a busy frame although what the client holds does not grow. Handing free pages back
-    // every few seconds costs about a millisecond each time.
-    QTimer freePagesBack;
-    QObject::connect(&freePagesBack, &QTimer::timeout, [] { malloc_trim(0); });
-    freePagesBack.start(5000);
+    // Pages go back a few seconds after a burst of work, once (or every half minute while the
+    // work goes on); an idle client never wakes for them.
+    FreePagesWhenIdle freePages(std::chrono::seconds(3), std::chrono::seconds(30),
+                                [] { malloc_trim(0); });
+    const auto active = [&freePages] { freePages.noteActivity(); };
+    QObject::connect(&client, &MainClient::pressHandled, &freePages, active);
+    QObject::connect(&client, &MainClient::indicatorConnectedChanged, &freePages, active);
+    QObject::connect(client.pages(), &Pages::visiblePageChanged, &freePages, active);
+    // Start-up itself is the first burst.
+    freePages.noteActivity();
 #endif
     return QGuiApplication::exec();
 }

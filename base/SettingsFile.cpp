@@ -128,8 +128,17 @@ QString SettingsFile::path() const {
     return QDir::toNativeSeparators(QDir(folder()).filePath(kFileName));
 }
 
-void SettingsFile::read(ClientFields &fields) const {
-    SettingsText::read(load(path()).value_or(QByteArray()), fields);
+std::optional<QString> SettingsFile::read(ClientFields &fields) const {
+    const QString filePath = path();
+    const auto text = load(filePath);
+    SettingsText::read(text.value_or(QByteArray()), fields);
+    if (text)
+        return std::nullopt;
+    return QFileInfo(filePath).size() > kLargestFile
+               ? QStringLiteral("%1 was not read: it is larger than a settings file can be, and "
+                                "it is kept as it is")
+                     .arg(filePath)
+               : QStringLiteral("%1 could not be read, and it is kept as it is").arg(filePath);
 }
 
 std::optional<QString> SettingsFile::write(const ClientFields &fields) const {

@@ -16,8 +16,10 @@ public:
 
     QString path() const;
 
-    // Never fails: missing or malformed values give the defaults.
-    void read(ClientFields &fields) const;
+    // Missing or malformed values give the defaults. A file that is there but is not read (too
+    // large to be a settings file, or not readable) gives the defaults too, and is never
+    // replaced by a write: the returned text names it, for the user to hear of it.
+    std::optional<QString> read(ClientFields &fields) const;
 
     // Writes all three keys at once, or nothing, and returns the failure's text when the port
     // field does not conform or the file cannot be written.

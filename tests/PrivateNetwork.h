@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <unistd.h>
@@ -95,6 +96,15 @@ public:
             p.exitCode() != 0)
             return {};
         return QString::fromLocal8Bit(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    // Why hosts of our own cannot be made here, or nothing when they can be tried.
+    static QString unavailable() {
+        if (::geteuid() != 0)
+            return QStringLiteral("private network namespaces need root");
+        if (QStandardPaths::findExecutable(QStringLiteral("ip")).isEmpty())
+            return QStringLiteral("the ip tool (iproute2) is not installed");
+        return {};
     }
 
     // A program built with the project, by its path from the test's own folder.

@@ -7,6 +7,23 @@
 
 #include <QTest>
 
+namespace {
+
+// Where an item is drawn in its parent, through a transform of its own.
+QRectF drawnInParent(QQuickItem *item) {
+    return item->mapRectToItem(item->parentItem(), QRectF(0, 0, item->width(), item->height()));
+}
+
+// Drawn at the rectangle, but for the rounding of the scales (single precision) it is drawn at.
+bool drawnAt(QQuickItem *item, const QRectF &rect) {
+    const QRectF drawn = drawnInParent(item);
+    const auto near = [](qreal a, qreal b) { return qAbs(a - b) < 1e-4; };
+    return near(drawn.left(), rect.left()) && near(drawn.top(), rect.top()) &&
+           near(drawn.right(), rect.right()) && near(drawn.bottom(), rect.bottom());
+}
+
+} // namespace
+
 class SceneLayoutTest : public QObject {
     Q_OBJECT
 
@@ -39,11 +56,15 @@ private slots:
                 const qsizetype at = page->childItems().indexOf(item);
                 QVERIFY2(at > previous, qPrintable(member->name));
                 previous = at;
-                // Its place is the table's; fields and the settings page's check box are laid
-                // out wider or higher by the page's stretch, and drawn back into that place.
+                // Its place is the table's; fields, the log and the settings page's check box
+                // are laid out wider or higher by the page's stretch, and drawn back into that
+                // place.
                 QCOMPARE(item->position(), member->rect.topLeft());
-                if (member->kind != "field" && !(member->kind == "check" && pageName == "Panel5"))
+                if (member->kind != "field" && member->kind != "log" &&
+                    !(member->kind == "check" && pageName == "Panel5"))
                     QCOMPARE(item->size(), member->rect.size());
+                else
+                    QVERIFY2(drawnAt(item, member->rect), qPrintable(member->name));
                 if (member->kind == "group") {
                     auto *group = qobject_cast<ButtonGroup *>(item);
                     QVERIFY2(group, qPrintable(member->name));
@@ -104,7 +125,12 @@ private slots:
         if (group.isEmpty()) {
             QQuickItem *item = scene.item(name);
             QVERIFY2(item, qPrintable(name));
-            QCOMPARE(QRectF(item->position(), item->size()), rect);
+            // The log is laid out wider or higher by the page's stretch, and drawn back into
+            // its place.
+            if (name == QLatin1String("Memo1View"))
+                QVERIFY2(drawnAt(item, rect), qPrintable(name));
+            else
+                QCOMPARE(QRectF(item->position(), item->size()), rect);
         } else {
             auto *buttons = qobject_cast<ButtonGroup *>(scene.item(group));
             QVERIFY2(buttons, qPrintable(group));

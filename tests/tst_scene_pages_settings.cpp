@@ -13,6 +13,13 @@ namespace {
 
 const QString kPage = QStringLiteral("Panel5");
 
+// The same rectangle, but for the rounding of the scales (single precision) it is mapped through.
+bool sameRect(const QRectF &a, const QRectF &b) {
+    const auto near = [](qreal x, qreal y) { return qAbs(x - y) < 1e-4; };
+    return near(a.left(), b.left()) && near(a.top(), b.top()) && near(a.right(), b.right()) &&
+           near(a.bottom(), b.bottom());
+}
+
 } // namespace
 
 class ScenePagesSettingsTest : public SceneTest {
@@ -132,9 +139,81 @@ private slots:
         QCOMPARE(memo->property("wrapMode").toInt(), 0);   // TextEdit.NoWrap
         QCOMPARE(memo->property("textFormat").toInt(), 0); // TextEdit.PlainText
         QCOMPARE(memo->property("readOnly").toBool(), false);
-        QCOMPARE(s().rectOnPage(kPage, "Memo1").topLeft(), QPointF(18, 122));
-        QCOMPARE(memo->parentItem()->parentItem()->parentItem()->size(), QSizeF(383, 81));
+        QVERIFY(sameRect(QRectF(s().rectOnPage(kPage, "Memo1").topLeft(), QSizeF(383, 81)),
+                         QRectF(18, 122, 383, 81)));
+        QVERIFY(sameRect(s().rectOnPage(kPage, "Memo1View"), QRectF(18, 122, 383, 81)));
         QCOMPARE(s().item("ConnectDisconnect")->property("radius").toReal(), 3.0);
+    }
+
+    // However unevenly the page is stretched, the log's text and outline are drawn at one scale
+    // across and down, the scale of every caption (the fields' here), in the log's rectangle.
+    void logKeepsItsShape_data() {
+        QTest::addColumn<QSize>("windowSize");
+        for (const QSize size : {QSize(415, 710), QSize(769, 816), QSize(1920, 1200),
+                                 QSize(1200, 1920), QSize(2560, 1600), QSize(800, 480)})
+            QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    }
+
+    void logKeepsItsShape() {
+        QFETCH(QSize, windowSize);
+        QVERIFY(s().resizeTo(windowSize));
+        openPage();
+        appendLogLines(1, 2);
+        // How wide and how high a square of the item's own units is drawn in the window.
+        const auto drawnScale = [this](const QString &name) {
+            const QRectF square = s().item(name)->mapRectToScene(QRectF(0, 0, 100, 100));
+            return QSizeF(square.width() / 100, square.height() / 100);
+        };
+        const QSizeF log = drawnScale("Memo1");
+        QVERIFY2(
+            qFuzzyCompare(log.width(), log.height()),
+            qPrintable(QString("log drawn %1 across, %2 down").arg(log.width()).arg(log.height())));
+        const QSizeF caption = drawnScale("Edit2");
+        QVERIFY(qFuzzyCompare(log.width(), caption.width()));
+        // Its outline: one unit at that scale, never thinner than a pixel, all round the box.
+        QQuickItem *frame = s().item("Memo1View")->property("background").value<QQuickItem *>();
+        QVERIFY(frame);
+        QCOMPARE(frame->property("border").value<QObject *>()->property("width").toReal() *
+                     log.width(),
+                 qMax(1.0, log.width()));
+        const QRectF outline =
+            frame->mapRectToItem(s().item(kPage), QRectF(0, 0, frame->width(), frame->height()));
+        QVERIFY2(sameRect(outline, QRectF(18, 122, 383, 81)),
+                 qPrintable(QString("outline at %1, %2, %3 x %4")
+                                .arg(outline.x())
+                                .arg(outline.y())
+                                .arg(outline.width())
+                                .arg(outline.height())));
+        QVERIFY(sameRect(s().rectOnPage(kPage, "Memo1View"), QRectF(18, 122, 383, 81)));
+
+        // As drawn: each side of the outline is as many pixels thick as the others, none lost.
+        const QImage drawn = window()->grabWindow();
+        const QRect box =
+            frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height())).toAlignedRect();
+        // Inked pixels from the edge inwards, across a few pixels each way, half-way along.
+        const auto inkAcross = [&drawn](QPoint from, QPoint step) {
+            int inked = 0;
+            for (int i = -3; i <= 3; ++i) {
+                const QPoint at = from + step * i;
+                if (drawn.rect().contains(at) && qGray(drawn.pixel(at)) < 235)
+                    ++inked;
+            }
+            return inked;
+        };
+        // Half-way down, and near the right end where the log's short lines leave no text.
+        const int across = box.right() - box.width() / 8;
+        const int left = inkAcross({box.left(), box.center().y()}, {1, 0});
+        const int right = inkAcross({box.right(), box.center().y()}, {1, 0});
+        const int top = inkAcross({across, box.top()}, {0, 1});
+        const int bottom = inkAcross({across, box.bottom()}, {0, 1});
+        const QString sides = QString("left %1, right %2, top %3, bottom %4 pixels")
+                                  .arg(left)
+                                  .arg(right)
+                                  .arg(top)
+                                  .arg(bottom);
+        for (int side : {left, right, top, bottom})
+            QVERIFY2(side >= 1 && qAbs(side - top) <= 1, qPrintable(sides));
+        QVERIFY(logLineShown(1));
     }
 
     void logShowsItsNewestLine_data() {

@@ -3,17 +3,53 @@
 #include "SceneTest.h"
 #include "TestFiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPointingDevice>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+#include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
 const QStringList kPages{"Panel1", "Panel4", "Panel5", "Panelmartyries"};
+
+// What the program writes to standard error while one of these lives.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture() {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        if (m_file.open())
+            ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StandardErrorCapture() { restore(); }
+    QByteArray text() {
+        restore();
+        m_file.seek(0);
+        return m_file.readAll();
+    }
+
+private:
+    void restore() {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
 
 } // namespace
 
@@ -180,6 +216,62 @@ private slots:
         QTRY_VERIFY(!window()->isVisible());
         QCOMPARE(s().boxTexts.size(), 1);
         QVERIFY(QFile::exists(s().documents.filePath("QS.INI")));
+    }
+
+    void closeThatCannotSaveAsksOnceThenGoesAhead_data() {
+        QTest::addColumn<QString>("closedBy");
+        QTest::addColumn<bool>("folderInPlace");
+        // A settings file far larger than one can be is not read, and never replaced; as root,
+        // who may write any file, that is what refuses the write.
+        QTest::addRow("off touched, file too large") << "off" << false;
+        QTest::addRow("window system, file too large") << "window system" << false;
+        QTest::addRow("off touched, a folder in the file's place") << "off" << true;
+    }
+
+    void closeThatCannotSaveAsksOnceThenGoesAhead() {
+        QFETCH(QString, closedBy);
+        QFETCH(bool, folderInPlace);
+        const QString ini = s().documents.filePath("QS.INI");
+        if (folderInPlace) {
+            QVERIFY(QDir().mkpath(ini));
+        } else {
+            QVERIFY(TestFiles::writeTooLarge(ini));
+        }
+        const QFileInfo before(ini);
+
+        std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
+        const auto requestClose = [&] {
+            if (closedBy == "window system") {
+                window()->close();
+                return;
+            }
+            const QPoint at = findTarget(window()->contentItem(), "off").centreInScene().toPoint();
+            QTest::touchEvent(window(), finger.get()).press(0, at, window());
+            QTest::touchEvent(window(), finger.get()).release(0, at, window());
+        };
+
+        StandardErrorCapture standardError;
+        const QString failure = "Unable to write to " + QDir::toNativeSeparators(ini) + ".";
+        // The first close shows why it failed, and the window stays for the user to act.
+        requestClose();
+        QTRY_COMPARE(s().boxTexts, QStringList{failure});
+        QVERIFY(window()->isVisible());
+        // The second goes ahead, without a box, and says on standard error what was not saved.
+        requestClose();
+        QTRY_VERIFY(!window()->isVisible());
+        QCOMPARE(s().boxTexts, QStringList{failure});
+        const QByteArray said = standardError.text();
+        QVERIFY2(said.contains("qs-client: " + failure.toUtf8() + "\n"), said.constData());
+        QVERIFY2(
+            said.contains("qs-client: closed without saving the settings: " + failure.toUtf8()),
+            said.constData());
+
+        const QFileInfo after(ini);
+        QCOMPARE(after.isDir(), folderInPlace);
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.lastModified(), before.lastModified());
+        if (!folderInPlace)
+            QVERIFY(TestFiles::read(ini).startsWith("[Form]\nport=6001\n"));
     }
 
     // The program's start, step by step: building shows the window with its defaults; starting

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -128,7 +129,8 @@ private slots:
         QFETCH(bool, screenOn);
         QVERIFY(TestFiles::write(iniPath(), file));
         ClientFields fields;
-        SettingsFile(m_dir.path()).read(fields);
+        // A file that was read is not named to the user.
+        QCOMPARE(SettingsFile(m_dir.path()).read(fields), std::nullopt);
         QCOMPARE(fields.port(), port);
         QCOMPARE(fields.host(), host);
         QCOMPARE(fields.screenOn(), screenOn);
@@ -356,14 +358,43 @@ private slots:
         QCOMPARE(again.host(), QString("10.0.0.4"));
     }
 
-    void unreadableFileIsNotReplaced() {
-        // A folder in the file's place cannot be read as a file; it must not be replaced by a
-        // file that lost its lines.
-        QVERIFY(QDir(m_dir.path()).mkpath("QS.INI"));
+    void fileNotReadIsNamedAndNeverReplaced_data() {
+        QTest::addColumn<bool>("folderInPlace");
+        QTest::addColumn<QString>("why");
+        // A folder in the file's place cannot be read as a file.
+        QTest::addRow("folder in its place") << true << "could not be read";
+        // Far larger than a settings file can be: not read whole, so its lines could not be kept.
+        QTest::addRow("larger than a settings file")
+            << false << "it is larger than a settings file";
+    }
+
+    void fileNotReadIsNamedAndNeverReplaced() {
+        QFETCH(bool, folderInPlace);
+        QFETCH(QString, why);
+        if (folderInPlace) {
+            QVERIFY(QDir(m_dir.path()).mkpath("QS.INI"));
+        } else {
+            QVERIFY(TestFiles::writeTooLarge(iniPath()));
+        }
+        const QFileInfo before(iniPath());
+
         ClientFields fields;
-        QVERIFY(SettingsFile(m_dir.path()).write(fields).has_value());
-        QVERIFY(QFileInfo(iniPath()).isDir());
-        QVERIFY(QDir(m_dir.path()).rmdir("QS.INI"));
+        const auto notRead = SettingsFile(m_dir.path()).read(fields);
+        QVERIFY(notRead.has_value());
+        QVERIFY2(notRead->startsWith(QDir::toNativeSeparators(iniPath()) + " "),
+                 qPrintable(*notRead));
+        QVERIFY2(notRead->contains(why), qPrintable(*notRead));
+        QCOMPARE(fields.port(), QString("6000"));
+
+        // It must not be replaced by a file that lost its lines.
+        QCOMPARE(SettingsFile(m_dir.path()).write(fields),
+                 "Unable to write to " + QDir::toNativeSeparators(iniPath()));
+        const QFileInfo after(iniPath());
+        QCOMPARE(after.isDir(), folderInPlace);
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.lastModified(), before.lastModified());
+        if (folderInPlace)
+            QVERIFY(QDir(m_dir.path()).rmdir("QS.INI"));
     }
 };
 

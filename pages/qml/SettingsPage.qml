@@ -96,10 +96,22 @@ ScaledPage {
         readonly property Flickable view: contentItem as Flickable
 
         objectName: "Memo1View"
-        TablePlace.placed: true
+        // Its text and outline keep their shape as every caption does: laid out in the design's
+        // units at the tighter scale, as much wider or higher as the page is stretched beyond
+        // that, and drawn back into its place; it scrolls in those units.
+        TablePlace.wider: page.wide
+        TablePlace.higher: page.high
+        transform: EvenScale { wide: page.wide; high: page.high }
         ScrollBar.vertical.objectName: "Memo1VerticalBar"
         ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn
                                                                    : ScrollBar.AsNeeded
+        // The frame belongs to the view, not to the text box: the box's own would lie inside the
+        // view's clip, which cuts its right edge off at some scales.
+        background: Rectangle {
+            color: memo1.palette.base
+            border.color: memo1.activeFocus ? memo1.palette.highlight : memo1.palette.mid
+            border.width: page.hairline
+        }
 
         TextArea {
             id: memo1
@@ -151,11 +163,8 @@ ScaledPage {
             // A typed change goes into the log's own text, so that the next appended line comes
             // after it instead of replacing it.
             onTextChanged: if (text !== page.fields.log) page.fields.log = text
-            background: Rectangle {
-                color: memo1.palette.base
-                border.color: memo1.activeFocus ? memo1.palette.highlight : memo1.palette.mid
-                border.width: 1
-            }
+            // The box's frame is the view's, outside its clip (above).
+            background: null
             // Tab moves on to the next control instead of going into the log; the text box takes
             // Tab before an attached KeyNavigation sees it.
             Keys.onTabPressed: edit3.forceActiveFocus(Qt.TabFocusReason)

@@ -220,7 +220,7 @@ class ScreenReaderTest(unittest.TestCase):
             cls.run_events(0.2)
             desktop = pyatspi.Registry.getDesktop(0)
             for app in desktop:
-                if app is not None and app.name == "QSclient":
+                if app is not None and app.name == "QS Client":
                     cls.app = app
         if cls.app is None:
             raise AssertionError("the client is not on the accessibility bus")

@@ -76,6 +76,15 @@ QList<View> views() {
         modeView("Panelhxos_plb", "hx6"),
         modeView("Panelhxos_varys", "hx7"),
         modeView("Panelhxos_pld", "hx8"),
+        // The settings page with the log lines of one connection, to see the log's text; last,
+        // since the lines stay.
+        {"Panel5-log",
+         [](MainClient &c) {
+             c.appendLogLine(QStringLiteral("Client connected with server"));
+             c.appendLogLine(QStringLiteral("Client disconnected from server"));
+             c.pages()->showSettingsPage();
+         },
+         [](MainClient &c) { c.pages()->showKeyboardPage(); }},
     };
 }
 

@@ -1,0 +1,205 @@
+// The built program asked what it is, as a user asks in a terminal: it answers and ends, and
+// nothing else happens. It runs in a private network namespace with a route out, so that a
+// broadcast it made would leave and be counted, and with a home folder of its own, so that a
+// file it wrote would be seen. The program started without options is the check that both
+// would be noticed.
+
+#include "PrivateNetwork.h"
+#include "TestFiles.h"
+#include "base/Version.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <unistd.h>
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private:
+    PrivateNetwork m_network;
+    QString m_clientNs;
+
+    struct Run {
+        int exitCode = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+
+    static QProcessEnvironment environmentWithHome(const QTemporaryDir &home) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home.path());
+        environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+        environment.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        return environment;
+    }
+
+    void startClient(QProcess &client, const QTemporaryDir &home, const QStringList &arguments) {
+        client.setProcessEnvironment(environmentWithHome(home));
+        client.start(QStringLiteral("ip"), QStringList{"netns", "exec", m_clientNs,
+                                                       PrivateNetwork::built("../qs-client")} +
+                                               arguments);
+    }
+
+    // UDP datagrams sent from the client's namespace so far, IPv4 and IPv6: the kernel's count.
+    qint64 datagramsSent() const {
+        QProcess p;
+        p.start(QStringLiteral("ip"),
+                {"netns", "exec", m_clientNs, "cat", "/proc/net/snmp", "/proc/net/snmp6"});
+        if (!p.waitForFinished(10000))
+            return -1;
+        const QString text = QString::fromLatin1(p.readAllStandardOutput());
+        // "Udp: InDatagrams NoPorts InErrors OutDatagrams ..." then a line of the values.
+        const QStringList lines = text.split('\n');
+        qint64 sent = 0;
+        for (int i = 0; i + 1 < lines.size(); ++i) {
+            if (!lines[i].startsWith("Udp: InDatagrams"))
+                continue;
+            const QStringList names = lines[i].split(' ');
+            const QStringList values = lines[i + 1].split(' ');
+            sent += values.value(names.indexOf("OutDatagrams")).toLongLong();
+        }
+        const QRegularExpression udp6("^Udp6OutDatagrams\\s+(\\d+)$",
+                                      QRegularExpression::MultilineOption);
+        sent += udp6.match(text).captured(1).toLongLong();
+        return sent;
+    }
+
+    // Every file and folder under the home, by its path in it.
+    static QStringList everythingIn(const QTemporaryDir &home) {
+        QStringList found;
+        const QDir dir(home.path());
+        for (const QFileInfo &entry : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                        QDir::Hidden | QDir::System))
+            found.append(entry.fileName());
+        return found;
+    }
+
+private slots:
+    void initTestCase() {
+        if (const QString missing = PrivateNetwork::unavailable(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        QVERIFY2(QFileInfo(PrivateNetwork::built("../qs-client")).isExecutable(),
+                 "qs-client is not built");
+        QString peer;
+        // The limited broadcast leaves by the route it finds: the veth to the other host.
+        if (!m_network.addHost("cmdline", &m_clientNs) || !m_network.addHost("peer", &peer) ||
+            !m_network.join(m_clientNs, "10.232.0.1/24", peer, "10.232.0.2/24") ||
+            !m_network.ip(
+                {"-n", m_clientNs, "route", "add", "default", "dev", m_network.lastEnd()})) {
+            const QString failure = m_network.failure();
+            m_network.removeAll();
+            QSKIP(qPrintable("network namespaces cannot be made here: " + failure));
+        }
+    }
+
+    void cleanupTestCase() { m_network.removeAll(); }
+
+    void answersAndEnds_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        // What standard output and standard error must match (empty: must be empty).
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+
+        const QString usage = "^Usage: qs-client \\[options\\]\\n.*QS Client.*"
+                              "-h, --help.*-v, --version";
+        const QString version = "^qs-client " + QRegularExpression::escape(QS_VERSION) + "\\n$";
+        QTest::addRow("--help") << QStringList{"--help"} << 0 << usage << "";
+        QTest::addRow("-h") << QStringList{"-h"} << 0 << usage << "";
+        QTest::addRow("--version") << QStringList{"--version"} << 0 << version << "";
+        QTest::addRow("-v") << QStringList{"-v"} << 0 << version << "";
+        QTest::addRow("unknown option") << QStringList{"--frobnicate"} << 2 << ""
+                                        << "^Unknown option 'frobnicate'\\.\\n\\n" + usage.mid(1);
+        QTest::addRow("toolkit option") << QStringList{"-platform", "offscreen"} << 2 << ""
+                                        << "^Unknown option 'platform'\\.\\n\\n" + usage.mid(1);
+        QTest::addRow("argument") << QStringList{"10.0.0.7"} << 2 << ""
+                                  << "^Unexpected argument '10\\.0\\.0\\.7'\\.\\n\\n" +
+                                         usage.mid(1);
+    }
+
+    void answersAndEnds() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const qint64 sentBefore = datagramsSent();
+        QVERIFY(sentBefore >= 0);
+
+        QProcess client;
+        startClient(client, home, arguments);
+        QVERIFY(client.waitForFinished(10000));
+        QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(client.exitCode(), exitCode);
+        const QString said = QString::fromLocal8Bit(client.readAllStandardOutput());
+        const QString complained = QString::fromLocal8Bit(client.readAllStandardError());
+        const auto matches = [](const QString &pattern, const QString &text) {
+            return pattern.isEmpty()
+                       ? text.isEmpty()
+                       : QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption)
+                             .match(text)
+                             .hasMatch();
+        };
+        QVERIFY2(matches(out, said), qPrintable(said));
+        QVERIFY2(matches(err, complained), qPrintable(complained));
+
+        QCOMPARE(datagramsSent(), sentBefore);
+        QCOMPARE(everythingIn(home), QStringList());
+    }
+
+    // The client started as a user starts it: it broadcasts and, ended, writes its settings;
+    // a settings file it will not read is named at start and is never replaced.
+    void startedWithoutOptionsBroadcastsAndSaves_data() {
+        QTest::addColumn<bool>("fileTooLarge");
+        QTest::addRow("no settings file") << false;
+        QTest::addRow("settings file too large") << true;
+    }
+
+    void startedWithoutOptionsBroadcastsAndSaves() {
+        QFETCH(bool, fileTooLarge);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString ini = home.filePath("Documents/QS.INI");
+        if (fileTooLarge) {
+            QVERIFY(QDir(home.path()).mkpath("Documents"));
+            QVERIFY(TestFiles::writeTooLarge(ini));
+        }
+        const QFileInfo before(ini);
+        const qint64 sentBefore = datagramsSent();
+
+        QProcess client;
+        startClient(client, home, {});
+        QVERIFY(client.waitForStarted(10000));
+        // The first discovery request goes out about two seconds after start.
+        QTRY_VERIFY_WITH_TIMEOUT(datagramsSent() > sentBefore, 15000);
+        QVERIFY(client.state() == QProcess::Running);
+        // `ip netns exec` runs the client in its own place, so the signal reaches the client.
+        ::kill(pid_t(client.processId()), SIGTERM);
+        QVERIFY(client.waitForFinished(10000));
+        QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(client.exitCode(), 0);
+        const QByteArray complained = client.readAllStandardError();
+
+        if (fileTooLarge) {
+            QVERIFY2(complained.contains("qs-client: " + ini.toUtf8() +
+                                         " was not read: it is larger than a settings file"),
+                     complained.constData());
+            QCOMPARE(QFileInfo(ini).size(), before.size());
+            QCOMPARE(QFileInfo(ini).lastModified(), before.lastModified());
+        } else {
+            QCOMPARE(TestFiles::read(ini),
+                     QByteArray("[Form]\nport=6000\nipserver=127.0.0.1\nScreenOn=1\n"));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_command_line.moc"
