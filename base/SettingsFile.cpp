@@ -92,9 +92,13 @@ bool homeIsKnown() {
 }
 
 // The program's configuration folder. Without a usable HOME or XDG_CONFIG_HOME the toolkit would
-// put it at the root as well; the account's own home folder stands in for HOME then.
+// put it at the root as well; the account's own home folder stands in for HOME then. Its name is
+// fixed, not the application's name: settings kept there must be found again by every version,
+// whatever the program calls itself.
 QString configurationFolder() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString folder =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+            .filePath(QStringLiteral("QSclient"));
     if (homeIsKnown() || !isUnusableFolder(qEnvironmentVariable("XDG_CONFIG_HOME")))
         return folder;
     const passwd *account = ::getpwuid(::geteuid());

@@ -307,7 +307,8 @@ private slots:
         QTest::addColumn<QByteArray>("home"); // a null array: HOME is missing
         QTest::addColumn<bool>("configHomeSet");
         QTest::addColumn<QString>("folder"); // H: the test's home, C: its XDG_CONFIG_HOME
-        const QString app = QCoreApplication::applicationName();
+        // The folder every version of the program has kept its settings in.
+        const QString app = QStringLiteral("QSclient");
         const passwd *account = ::getpwuid(::geteuid());
         const QString accountHome = account ? QString::fromLocal8Bit(account->pw_dir) : QString();
 
