@@ -34,8 +34,8 @@ struct DiscoveryEndpoints {
     // the window: requests go to a loopback port; port 0 lets the system choose the listening one.
     static DiscoveryEndpoints loopback(quint16 listenPort = 0, quint16 requestPort = 9,
                                        int periodMs = 2000) {
-        return {listenPort, QHostAddress(QHostAddress::LocalHost), requestPort, periodMs,
-                [] { return QList<QHostAddress>(); }, 30000};
+        return {listenPort, QHostAddress(QHostAddress::LocalHost), requestPort,
+                periodMs,   [] { return QList<QHostAddress>(); },  30000};
     }
 };
 

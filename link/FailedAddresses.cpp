@@ -30,9 +30,9 @@ void FailedAddresses::makeRoom() {
     });
     if (m_paused.size() < kMostAddresses)
         return;
-    const auto oldest = std::max_element(m_paused.cbegin(), m_paused.cend(),
-                                         [](const Pause &a, const Pause &b) {
-                                             return a.since.elapsed() < b.since.elapsed();
-                                         });
+    const auto oldest =
+        std::max_element(m_paused.cbegin(), m_paused.cend(), [](const Pause &a, const Pause &b) {
+            return a.since.elapsed() < b.since.elapsed();
+        });
     m_paused.erase(oldest);
 }

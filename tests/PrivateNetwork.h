@@ -57,7 +57,8 @@ public:
     // A host that plays a network switch: a bridge that other hosts are plugged into, so that
     // one of them can drop off (its port taken down) while the others' links stay up.
     bool addSwitch(const QString &role, QString *name) {
-        return addHost(role, name) && ip({"-n", *name, "link", "add", "switch", "type", "bridge"}) &&
+        return addHost(role, name) &&
+               ip({"-n", *name, "link", "add", "switch", "type", "bridge"}) &&
                ip({"-n", *name, "link", "set", "switch", "up"});
     }
 

@@ -224,12 +224,12 @@ private slots:
         QVERIFY(m_t->indicatorConnected());
         const QString editorPort = QString::number(m_editorTcp.serverPort());
         // Each answer is recorded once its handler has returned.
-        QCOMPARE(events(), (QStringList{"discovery: stopped", "box: " + kNotFound, "box closed",
-                                        "discovery: started",
-                                        "answer: 127.0.0.1:" + QString::number(closedPort),
-                                        "answer: 127.0.0.1:" + editorPort, "discovery: stopped",
-                                        "log: Client connected with server",
-                                        "indicator: connected"}));
+        QCOMPARE(
+            events(),
+            (QStringList{"discovery: stopped", "box: " + kNotFound, "box closed",
+                         "discovery: started", "answer: 127.0.0.1:" + QString::number(closedPort),
+                         "answer: 127.0.0.1:" + editorPort, "discovery: stopped",
+                         "log: Client connected with server", "indicator: connected"}));
     }
 
     void userDisconnectSticks_data() {
@@ -315,8 +315,8 @@ private slots:
         QElapsedTimer sinceFailure;
         answerAndEndRound(stale);
         sinceFailure.start();
-        QCOMPARE(events(), (QStringList{"discovery: stopped", "box: " + kNotFound,
-                                        "discovery: started"}));
+        QCOMPARE(events(),
+                 (QStringList{"discovery: stopped", "box: " + kNotFound, "discovery: started"}));
         events().clear();
         answerAndEndRound(stale);
         if (sinceFailure.elapsed() < 400)
@@ -374,8 +374,8 @@ private slots:
         QCOMPARE(sent, 100);
         QCOMPARE(m_t->fields.host(), QString("x0"));
         const QStringList quietAttempt{"discovery: stopped", "discovery: started"};
-        QCOMPARE(events(), (QStringList{"discovery: stopped", "box: " + kNotFound,
-                                        "discovery: started"}));
+        QCOMPARE(events(),
+                 (QStringList{"discovery: stopped", "box: " + kNotFound, "discovery: started"}));
 
         events().clear();
         discovery().nextRound();

@@ -548,8 +548,8 @@ private slots:
         // With the connection closed and discovery started again by the connection button, one
         // more such answer leads to the failed connect at the end of its round.
         link().connectOrDisconnect();
-        QCOMPARE(events(), (QStringList{"log: Client disconnected from server",
-                                        "indicator: not connected"}));
+        QCOMPARE(events(),
+                 (QStringList{"log: Client disconnected from server", "indicator: not connected"}));
         link().searchAgain();
         link().discovery().nextRound();
         events().clear();

@@ -119,12 +119,12 @@ private slots:
 
     void init() {
         // The client on the network, with its default route, as a tablet on Wi-Fi.
-        QVERIFY2(m_network.ip({"-n", m_clientNs, "addr", "flush", "dev", m_clientEnd}) &&
-                     m_network.ip({"-n", m_clientNs, "addr", "add", "10.233.0.1/24", "dev",
-                                   m_clientEnd}) &&
-                     m_network.ip({"-n", m_clientNs, "route", "replace", "default", "dev",
-                                   m_clientEnd}),
-                 qPrintable(m_network.failure()));
+        QVERIFY2(
+            m_network.ip({"-n", m_clientNs, "addr", "flush", "dev", m_clientEnd}) &&
+                m_network.ip(
+                    {"-n", m_clientNs, "addr", "add", "10.233.0.1/24", "dev", m_clientEnd}) &&
+                m_network.ip({"-n", m_clientNs, "route", "replace", "default", "dev", m_clientEnd}),
+            qPrintable(m_network.failure()));
         editorOnNetwork(true);
     }
 
@@ -222,10 +222,9 @@ private slots:
         QCOMPARE(m_t->boxes.texts, QStringList{kTickFailed});
         QVERIFY(m_t->link->discovery().running());
 
-        QVERIFY(m_network.ip({"-n", m_clientNs, "addr", "add", "10.233.0.1/24", "dev",
-                              m_clientEnd}) &&
-                m_network.ip({"-n", m_clientNs, "route", "replace", "default", "dev",
-                              m_clientEnd}));
+        QVERIFY(
+            m_network.ip({"-n", m_clientNs, "addr", "add", "10.233.0.1/24", "dev", m_clientEnd}) &&
+            m_network.ip({"-n", m_clientNs, "route", "replace", "default", "dev", m_clientEnd}));
         QTRY_VERIFY_WITH_TIMEOUT(m_t->indicatorConnected(), 10000);
         QCOMPARE(m_t->boxes.texts, QStringList{kTickFailed});
     }
@@ -237,12 +236,10 @@ private slots:
         startLink();
         waitConnected();
         QCOMPARE(m_t->link->connection().localAddress(), QHostAddress("10.233.0.1"));
-        QVERIFY(m_network.ip({"-n", m_clientNs, "addr", "del", "10.233.0.1/24", "dev",
-                              m_clientEnd}) &&
-                m_network.ip({"-n", m_clientNs, "addr", "add", "10.233.0.11/24", "dev",
-                              m_clientEnd}) &&
-                m_network.ip({"-n", m_clientNs, "route", "replace", "default", "dev",
-                              m_clientEnd}));
+        QVERIFY(
+            m_network.ip({"-n", m_clientNs, "addr", "del", "10.233.0.1/24", "dev", m_clientEnd}) &&
+            m_network.ip({"-n", m_clientNs, "addr", "add", "10.233.0.11/24", "dev", m_clientEnd}) &&
+            m_network.ip({"-n", m_clientNs, "route", "replace", "default", "dev", m_clientEnd}));
         QTRY_VERIFY_WITH_TIMEOUT(!m_t->indicatorConnected(), 1000);
         QTRY_VERIFY_WITH_TIMEOUT(m_t->indicatorConnected(), 10000);
         QCOMPARE(m_t->link->connection().localAddress(), QHostAddress("10.233.0.11"));
