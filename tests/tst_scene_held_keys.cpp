@@ -207,8 +207,8 @@ private slots:
                               "sent SpeedButton35", "sent SpeedButton35", "sent SpeedButton35"}));
     }
 
-    // Two fingers each holding a repeating key repeat each on their own.
-    void twoKeysHeld() {
+    // One finger holds a repeating key, and after it another finger a key that does not repeat.
+    void oneKeyHeldAfterAnother() {
         const QPointF backspace = s().centreOf("SpeedButton35");
         const QPointF tool = s().centreOf("SpeedButton14");
         down(Input::Touch, 0, backspace);
@@ -218,6 +218,52 @@ private slots:
         runAt({{750, [&] { up(Input::Touch, 1, tool); }}});
         QCOMPARE(s().link.lines, (QStringList{"sent SpeedButton35", "sent SpeedButton35",
                                               "sent SpeedButton35", "sent SpeedButton14"}));
+    }
+
+    // Two fingers hold two repeating keys at once, and each key repeats on its own: the second
+    // finger's press does not end the first one's repeat, nor does the first one's release end
+    // the second's. Backspace is held 0.85 s, the right cursor key from 0.1 s to 0.75 s: four
+    // sends and two on an idle machine. How many exactly depends on how busy the machine is
+    // (KeyRepeat's own test counts them on a clock of its own); what does not is that both
+    // repeat while the other is held, and that neither sends on its release.
+    void twoKeysHeld() {
+        const QPointF backspace = s().centreOf("SpeedButton35");
+        const QPointF right = s().centreOf("SpeedButton31");
+        const auto count = [this](const QString &key) {
+            return s().link.lines.count("sent " + key);
+        };
+        QStringList bothDown;
+        int rightAtRelease = 0;
+        int backspaceAtRelease = 0;
+        bool bothHovered = false;
+        down(Input::Touch, 0, backspace);
+        runAt({{100, [&] { down(Input::Touch, 1, right); }},
+               {650, [&] { bothDown = s().link.lines; }},
+               {750,
+                [&] {
+                    rightAtRelease = count("SpeedButton31");
+                    bothHovered = s().target("SpeedButton35").isHovered() &&
+                                  s().target("SpeedButton31").isHovered();
+                    up(Input::Touch, 1, right);
+                }},
+               {850, [&] {
+                    backspaceAtRelease = count("SpeedButton35");
+                    up(Input::Touch, 0, backspace);
+                }}});
+        const QString lines = s().link.lines.join(", ");
+        // Both keys sent while both fingers were down, and both showed their hover look.
+        QVERIFY2(bothDown.contains("sent SpeedButton35") && bothDown.contains("sent SpeedButton31"),
+                 qPrintable(lines));
+        QVERIFY(bothHovered);
+        // Nothing was sent on either release, and nothing after.
+        QTest::qWait(300);
+        QCOMPARE(count("SpeedButton31"), rightAtRelease);
+        QCOMPARE(count("SpeedButton35"), backspaceAtRelease);
+        QCOMPARE(count("SpeedButton35") + count("SpeedButton31"), s().link.lines.size());
+        QVERIFY2(count("SpeedButton35") >= 2 && count("SpeedButton35") <= 5, qPrintable(lines));
+        QVERIFY2(count("SpeedButton31") >= 1 && count("SpeedButton31") <= 3, qPrintable(lines));
+        QVERIFY(!s().target("SpeedButton35").isHovered());
+        QVERIFY(!s().target("SpeedButton31").isHovered());
     }
 
     // An answer that is not "ok" ends the repeat with the box it shows; the release sends
