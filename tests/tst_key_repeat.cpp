@@ -164,7 +164,7 @@ private slots:
         QVERIFY(!repeats.anyRepeating());
         QVERIFY(repeats.end(KeyRepeats::kMouse));
         QVERIFY(!repeats.end(KeyRepeats::kMouse));
-        QVERIFY(changes >= 4);
+        QCOMPARE(changes, 4);
     }
 };
 

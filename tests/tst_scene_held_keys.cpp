@@ -1,7 +1,6 @@
 #include "SceneTest.h"
 #include "base/WindowLayout.h"
 
-#include <QPointingDevice>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -20,25 +19,23 @@ class SceneHeldKeysTest : public SceneTest {
     Q_OBJECT
 
 private:
-    QPointingDevice *m_finger = QTest::createTouchDevice();
-
     void down(Input input, int finger, QPointF at) {
         if (input == Input::Mouse)
             QTest::mousePress(s().window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
         else
-            QTest::touchEvent(s().window(), m_finger).press(finger, at.toPoint(), s().window());
+            fingerDown(finger, at);
     }
     void moveTo(Input input, int finger, QPointF at) {
         if (input == Input::Mouse)
             QTest::mouseMove(s().window(), at.toPoint());
         else
-            QTest::touchEvent(s().window(), m_finger).move(finger, at.toPoint(), s().window());
+            fingerMove(finger, at);
     }
     void up(Input input, int finger, QPointF at) {
         if (input == Input::Mouse)
             QTest::mouseRelease(s().window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
         else
-            QTest::touchEvent(s().window(), m_finger).release(finger, at.toPoint(), s().window());
+            fingerUp(finger, at);
     }
 
     // Runs each step at its time after now, on precise timers, and waits until the last has run.
@@ -221,11 +218,11 @@ private slots:
     }
 
     // Two fingers hold two repeating keys at once, and each key repeats on its own: the second
-    // finger's press does not end the first one's repeat, nor does the first one's release end
-    // the second's. Backspace is held 0.85 s, the right cursor key from 0.1 s to 0.75 s: four
-    // sends and two on an idle machine. How many exactly depends on how busy the machine is
-    // (KeyRepeat's own test counts them on a clock of its own); what does not is that both
-    // repeat while the other is held, and that neither sends on its release.
+    // finger's press does not end the first one's repeat, nor does its release. Backspace is
+    // held 1.15 s, the right cursor key from 0.1 s to 0.75 s: seven sends and two on an idle
+    // machine. How many exactly depends on how busy the machine is (KeyRepeat's own test counts
+    // them on a clock of its own); what does not is that both repeat while the other is held,
+    // that backspace goes on after the other key's release, and that neither sends on its own.
     void twoKeysHeld() {
         const QPointF backspace = s().centreOf("SpeedButton35");
         const QPointF right = s().centreOf("SpeedButton31");
@@ -234,33 +231,37 @@ private slots:
         };
         QStringList bothDown;
         int rightAtRelease = 0;
+        int backspaceAtOtherRelease = 0;
         int backspaceAtRelease = 0;
         bool bothHovered = false;
-        down(Input::Touch, 0, backspace);
-        runAt({{100, [&] { down(Input::Touch, 1, right); }},
+        fingerDown(0, backspace);
+        runAt({{100, [&] { fingerDown(1, right); }},
                {650, [&] { bothDown = s().link.lines; }},
                {750,
                 [&] {
                     rightAtRelease = count("SpeedButton31");
+                    backspaceAtOtherRelease = count("SpeedButton35");
                     bothHovered = s().target("SpeedButton35").isHovered() &&
                                   s().target("SpeedButton31").isHovered();
-                    up(Input::Touch, 1, right);
+                    fingerUp(1, right);
                 }},
-               {850, [&] {
+               {1150, [&] {
                     backspaceAtRelease = count("SpeedButton35");
-                    up(Input::Touch, 0, backspace);
+                    fingerUp(0, backspace);
                 }}});
         const QString lines = s().link.lines.join(", ");
         // Both keys sent while both fingers were down, and both showed their hover look.
         QVERIFY2(bothDown.contains("sent SpeedButton35") && bothDown.contains("sent SpeedButton31"),
                  qPrintable(lines));
         QVERIFY(bothHovered);
+        // Backspace went on after the other finger lifted.
+        QVERIFY2(backspaceAtRelease > backspaceAtOtherRelease, qPrintable(lines));
         // Nothing was sent on either release, and nothing after.
         QTest::qWait(300);
         QCOMPARE(count("SpeedButton31"), rightAtRelease);
         QCOMPARE(count("SpeedButton35"), backspaceAtRelease);
         QCOMPARE(count("SpeedButton35") + count("SpeedButton31"), s().link.lines.size());
-        QVERIFY2(count("SpeedButton35") >= 2 && count("SpeedButton35") <= 5, qPrintable(lines));
+        QVERIFY2(count("SpeedButton35") >= 4 && count("SpeedButton35") <= 8, qPrintable(lines));
         QVERIFY2(count("SpeedButton31") >= 1 && count("SpeedButton31") <= 3, qPrintable(lines));
         QVERIFY(!s().target("SpeedButton35").isHovered());
         QVERIFY(!s().target("SpeedButton31").isHovered());
