@@ -51,16 +51,10 @@ void failOnEveryWarning() {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
 }
 
-namespace {
-
-// One touch screen for the test program's life, registered with the application as touch
-// screens are.
 QPointingDevice *touchScreen() {
     static QPointingDevice *const screen = QTest::createTouchDevice();
     return screen;
 }
-
-} // namespace
 
 void fingerDown(QQuickWindow *window, int finger, QPointF at) {
     QTest::touchEvent(window, touchScreen()).press(finger, at.toPoint(), window);

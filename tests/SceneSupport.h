@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPointingDevice;
 class QQuickItem;
 class QQuickWindow;
 class QuickMessageBoxes;
@@ -58,6 +59,9 @@ void pressItem(QQuickWindow *window, const QString &objectName);
 // init()): QtTest forgets the rule when the function ends.
 void failOnEveryWarning();
 
+// The touch screen of the tests' fingers: one for the test program's life, registered with the
+// application as touch screens are.
+QPointingDevice *touchScreen();
 // A finger on the window's touch screen, as the user's finger reaches it: down, moved and lifted
 // at a point of the window, each finger known by its id.
 void fingerDown(QQuickWindow *window, int finger, QPointF at);

@@ -1,6 +1,8 @@
 #include "SceneTest.h"
+#include "app/KeyRepeat.h"
 #include "base/WindowLayout.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -12,9 +14,14 @@ Q_DECLARE_METATYPE(RecordingLink::Answer)
 // Keys held down, through the window, with the mouse and with fingers: backspace, the cursor
 // keys and the large arrows send again and again while held, every other key once per tap.
 //
-// A hold ends on a precise timer started with the press. The key's own sends are timed from the
-// same press on the same event loop, and timers that are both overdue run in the order they
-// fell due, so the count of lines does not depend on how busy the machine is.
+// A hold ends on a precise timer started once the press has been delivered; the key's own sends
+// are timed from inside that delivery, on the same event loop. What holds however busy the
+// machine is: a tap released well before half a second sends once, on release; a key held
+// longer sends its first repeat before the release (timers that are both overdue run in the
+// order they fell due), at most one send a tenth of a second after that, as long as it was
+// held, and nothing on release or after. How many it sends exactly depends on the load: a
+// delivery that returns late holds the key longer, and a send that falls behind is rightly
+// dropped; KeyRepeat's own test counts the sends exactly, on a clock of its own.
 class SceneHeldKeysTest : public SceneTest {
     Q_OBJECT
 
@@ -134,24 +141,41 @@ private slots:
         const QPointF at = s().centreOf(key);
         QStringList sentBeforeRelease;
         bool hoveredAtRelease = false;
+        // From before the press: at least as long as the key has been held at its release.
+        QElapsedTimer held;
+        qint64 heldMs = 0;
+        held.start();
         down(input, 0, at);
         runAt({{holdMs, [&] {
+                    heldMs = held.elapsed();
                     sentBeforeRelease = s().link.lines;
                     hoveredAtRelease = s().target(key).isHovered();
                     up(input, 0, at);
                 }}});
-        QCOMPARE(s().link.lines, lines);
-        // A key that has sent while held sends nothing more on its release.
-        if (lines.size() > 1)
-            QCOMPARE(sentBeforeRelease, lines);
-        else
+        const QStringList sent = s().link.lines;
+        const bool repeats = lines.size() > 1;
+        if (!repeats) {
+            QCOMPARE(sent, lines);
             QVERIFY(sentBeforeRelease.isEmpty());
+        } else {
+            // Its own word only, the first before the release, at most one a tenth of a second
+            // from half a second on, and nothing on the release (`lines` is what an idle machine
+            // sends).
+            const qsizetype most = 1 + (heldMs - KeyRepeat::kDelayMs) / KeyRepeat::kIntervalMs;
+            const QString counts = QStringLiteral("%1 sends in %2 ms (%3 on an idle machine)")
+                                       .arg(sent.size())
+                                       .arg(heldMs)
+                                       .arg(lines.size());
+            QVERIFY2(!sent.isEmpty() && sent.size() <= most, qPrintable(counts));
+            QCOMPARE(sent, QStringList(sent.size(), lines[0]));
+            QCOMPARE(sentBeforeRelease, sent);
+        }
         // A finger on a key shows its hover look; so does the mouse on a key that repeats.
-        if (input == Input::Touch || lines.size() > 1)
+        if (input == Input::Touch || repeats)
             QVERIFY(hoveredAtRelease);
         // Nothing is left running after the release.
         QTest::qWait(300);
-        QCOMPARE(s().link.lines, lines);
+        QCOMPARE(s().link.lines, sent);
         if (input == Input::Touch)
             QVERIFY(!s().target(key).isHovered());
     }

@@ -262,7 +262,7 @@ private slots:
         down(1, at + QPointF(3, 3));
         QVERIFY(hovered(key));
 
-        QTouchEvent cancel(QEvent::TouchCancel, m_finger);
+        QTouchEvent cancel(QEvent::TouchCancel, touchScreen());
         QCoreApplication::sendEvent(s().window(), &cancel);
         QVERIFY(!hovered(key));
         QCOMPARE(PointerTracker::fingersDown(), 0);
