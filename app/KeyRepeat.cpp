@@ -5,12 +5,32 @@
 #include <QPointer>
 #include <algorithm>
 
-KeyRepeat::KeyRepeat(Press press, QObject *parent) : QObject(parent), m_press(std::move(press)) {
+SteadyRepeatClock::SteadyRepeatClock() {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &KeyRepeat::send);
-    m_held.start();
-    m_timer.start(kDelayMs);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        // Taken first: the call may wait again.
+        const std::function<void()> due = std::move(m_due);
+        m_due = nullptr;
+        if (due)
+            due();
+    });
+    m_since.start();
+}
+
+void SteadyRepeatClock::wakeIn(qint64 ms, std::function<void()> due) {
+    m_due = std::move(due);
+    m_timer.start(int(std::max<qint64>(ms, 0)));
+}
+
+void SteadyRepeatClock::stop() {
+    m_timer.stop();
+    m_due = nullptr;
+}
+
+KeyRepeat::KeyRepeat(Press press, QObject *parent, std::unique_ptr<RepeatClock> clock)
+    : QObject(parent), m_press(std::move(press)), m_clock(std::move(clock)) {
+    m_clock->wakeIn(kDelayMs, [this] { send(); });
 }
 
 void KeyRepeat::end() {
@@ -18,7 +38,7 @@ void KeyRepeat::end() {
         return;
     const bool wasRepeating = isRepeating();
     m_ended = true;
-    m_timer.stop();
+    m_clock->stop();
     if (wasRepeating)
         emit repeatingChanged();
 }
@@ -47,8 +67,8 @@ void KeyRepeat::send() {
         return;
     }
     // A send that fell behind (a slow exchange) is not made up for with a burst.
-    m_nextDueMs = std::max(m_nextDueMs + kIntervalMs, m_held.elapsed());
-    m_timer.start(int(m_nextDueMs - m_held.elapsed()));
+    m_nextDueMs = std::max(m_nextDueMs + kIntervalMs, m_clock->elapsedMs());
+    m_clock->wakeIn(m_nextDueMs - m_clock->elapsedMs(), [this] { send(); });
 }
 
 void KeyRepeats::start(int pointer, KeyRepeat::Press press) {

@@ -61,7 +61,8 @@ bool replaceWhole(const QString &path, const QByteArray &text) {
 // folder, say) the file is written in place. It is never cut short first: the new text goes
 // over the old from the start, and only once it is whole is the file cut to its length. A
 // write that fails part way (a full disk, a limit on file sizes) puts the old bytes back over
-// what it changed, so the old text is whole again.
+// what it changed, so the old text is whole again. A write that is killed part way has no such
+// remedy: the file is left part new, part old.
 bool writeInPlace(const QString &path, const QByteArray &old, const QByteArray &text) {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
@@ -163,6 +164,10 @@ std::optional<QString> SettingsFile::write(const ClientFields &fields) const {
         return unableToWrite;
     if (replaceWhole(filePath, *text))
         return std::nullopt;
+    // Only a whole replacement survives the program being killed (or the machine losing power)
+    // in the middle of the write: in place, such a write leaves the new text's start over the
+    // old text's end. It is still better than losing the settings where the folder allows
+    // nothing else.
     if (QFileInfo::exists(filePath) && writeInPlace(filePath, *old, *text))
         return std::nullopt;
     return unableToWrite;

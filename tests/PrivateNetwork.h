@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -87,6 +89,30 @@ public:
     }
 
     QString failure() const { return m_failure; }
+
+    // Removes the hosts that a test killed before it could remove them (at its time limit, say)
+    // left behind: named after a process that no longer runs, and with no process in them. The
+    // hosts of tests running beside this one stay.
+    void removeStale() {
+        QProcess list;
+        list.start(QStringLiteral("ip"), {"netns", "list"});
+        if (!list.waitForFinished(10000))
+            return;
+        const QStringList lines =
+            QString::fromLocal8Bit(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        static const QRegularExpression ours(QStringLiteral("^qs-[a-z-]+-(\\d+)$"));
+        for (const QString &line : lines) {
+            const QString host = line.section(' ', 0, 0);
+            const QRegularExpressionMatch match = ours.match(host);
+            if (!match.hasMatch() || QFileInfo::exists("/proc/" + match.captured(1)))
+                continue;
+            QProcess inside;
+            inside.start(QStringLiteral("ip"), {"netns", "pids", host});
+            if (inside.waitForFinished(10000) && inside.exitCode() == 0 &&
+                inside.readAllStandardOutput().trimmed().isEmpty())
+                ip({"netns", "del", host});
+        }
+    }
 
     // The TCP sockets of a host in a state as the ss tool names it ("syn-sent", "established"),
     // one line each; what a test waits on when a program's own output says nothing.

@@ -3,9 +3,11 @@
 #include "app/ButtonGroup.h"
 #include "app/MessageBoxes.h"
 
+#include <QPointingDevice>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -43,6 +45,32 @@ void pressItem(QQuickWindow *window, const QString &objectName) {
     const Target target = window ? findTarget(window->contentItem(), objectName) : Target();
     QVERIFY2(target, qPrintable(objectName));
     pressAt(window, target.centreInScene());
+}
+
+void failOnEveryWarning() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+}
+
+QPointingDevice *touchScreen() {
+    static QPointingDevice *const screen = QTest::createTouchDevice();
+    return screen;
+}
+
+void fingerDown(QQuickWindow *window, int finger, QPointF at) {
+    QTest::touchEvent(window, touchScreen()).press(finger, at.toPoint(), window);
+}
+
+void fingerMove(QQuickWindow *window, int finger, QPointF at) {
+    QTest::touchEvent(window, touchScreen()).move(finger, at.toPoint(), window);
+}
+
+void fingerUp(QQuickWindow *window, int finger, QPointF at) {
+    QTest::touchEvent(window, touchScreen()).release(finger, at.toPoint(), window);
+}
+
+void tapAt(QQuickWindow *window, QPointF at) {
+    fingerDown(window, 0, at);
+    fingerUp(window, 0, at);
 }
 
 QString Target::name() const {

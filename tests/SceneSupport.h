@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPointingDevice;
 class QQuickItem;
 class QQuickWindow;
 class QuickMessageBoxes;
@@ -51,3 +52,20 @@ QQuickItem *findItem(QQuickWindow *window, const QString &objectName);
 QPointF scenePoint(QQuickItem *item, QPointF local);
 void pressAt(QQuickWindow *window, QPointF scenePoint);
 void pressItem(QQuickWindow *window, const QString &objectName);
+
+// Any warning during the running test function fails it: the window's QML warnings and the
+// program's own ("No press handler for ..."), which the program would only print. A test that
+// expects one names it with QTest::ignoreMessage. Called at the start of each test function (its
+// init()): QtTest forgets the rule when the function ends.
+void failOnEveryWarning();
+
+// The touch screen of the tests' fingers: one for the test program's life, registered with the
+// application as touch screens are.
+QPointingDevice *touchScreen();
+// A finger on the window's touch screen, as the user's finger reaches it: down, moved and lifted
+// at a point of the window, each finger known by its id.
+void fingerDown(QQuickWindow *window, int finger, QPointF at);
+void fingerMove(QQuickWindow *window, int finger, QPointF at);
+void fingerUp(QQuickWindow *window, int finger, QPointF at);
+// A finger put down and lifted at once.
+void tapAt(QQuickWindow *window, QPointF at);

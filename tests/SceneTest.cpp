@@ -3,6 +3,7 @@
 #include <QTest>
 
 void SceneTest::init() {
+    failOnEveryWarning();
     m_scene = std::make_unique<PageScene>(m_start.boxes);
     QVERIFY2(window(), qPrintable(s().scene->errors()));
     if (m_start.size.isEmpty())

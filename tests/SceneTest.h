@@ -8,7 +8,8 @@
 
 // The fixture of the window's tests: the window made anew for each test as the program starts
 // it, shown at the size the test asks for, and afterwards checked for QML warnings, which the
-// program would only print and a test would otherwise never see.
+// program would only print and a test would otherwise never see; any other warning fails the
+// test as it comes. A finger of the window's touch screen, for the tests' touches.
 class SceneTest : public QObject {
     Q_OBJECT
 
@@ -28,6 +29,11 @@ protected:
     PageScene &s() const { return *m_scene; }
     QQuickWindow *window() const { return m_scene->window(); }
     MainClient *client() const { return m_scene->client; }
+
+    void fingerDown(int finger, QPointF at) const { ::fingerDown(window(), finger, at); }
+    void fingerMove(int finger, QPointF at) const { ::fingerMove(window(), finger, at); }
+    void fingerUp(int finger, QPointF at) const { ::fingerUp(window(), finger, at); }
+    void tap(QPointF at) const { ::tapAt(window(), at); }
 
 protected slots:
     // Run by QtTest before and after each test function; a test that needs more at its start

@@ -40,6 +40,7 @@ private slots:
             QSKIP("the ip tool (iproute2) is not installed");
         QVERIFY2(QFileInfo(PrivateNetwork::built("../tools/qs-editor/qs-editor")).isExecutable(),
                  "qs-editor is not built");
+        m_network.removeStale();
         if (!m_network.addHost("client", &m_clientNs) ||
             !m_network.addHost("routed", &m_routedNs) || !m_network.addHost("other", &m_otherNs) ||
             !m_network.join(m_clientNs, "10.231.0.1/24", m_routedNs, "10.231.0.2/24") ||
@@ -57,6 +58,12 @@ private slots:
         ::close(ns);
         // The link sees the client's two networks, and no other.
         QVERIFY(QNetworkInterface::interfaceFromName(m_network.lastEnd()).isValid());
+    }
+
+    // After every row, failed or not, so that the next row starts without an editor.
+    void cleanup() {
+        stopEditor();
+        m_editor.disconnect(this);
     }
 
     void cleanupTestCase() {
@@ -102,8 +109,6 @@ private slots:
 
         t.link->commandLink()->closeSilently();
         t.link.reset();
-        stopEditor();
-        m_editor.disconnect(this);
     }
 };
 

@@ -1,7 +1,8 @@
 #include "SceneTest.h"
+#include "app/KeyRepeat.h"
 #include "base/WindowLayout.h"
 
-#include <QPointingDevice>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -13,32 +14,35 @@ Q_DECLARE_METATYPE(RecordingLink::Answer)
 // Keys held down, through the window, with the mouse and with fingers: backspace, the cursor
 // keys and the large arrows send again and again while held, every other key once per tap.
 //
-// A hold ends on a precise timer started with the press. The key's own sends are timed from the
-// same press on the same event loop, and timers that are both overdue run in the order they
-// fell due, so the count of lines does not depend on how busy the machine is.
+// A hold ends on a precise timer started once the press has been delivered; the key's own sends
+// are timed from inside that delivery, on the same event loop. What holds however busy the
+// machine is: a tap released well before half a second sends once, on release; a key held
+// longer sends its first repeat before the release (timers that are both overdue run in the
+// order they fell due), at most one send a tenth of a second after that, as long as it was
+// held, and nothing on release or after. How many it sends exactly depends on the load: a
+// delivery that returns late holds the key longer, and a send that falls behind is rightly
+// dropped; KeyRepeat's own test counts the sends exactly, on a clock of its own.
 class SceneHeldKeysTest : public SceneTest {
     Q_OBJECT
 
 private:
-    QPointingDevice *m_finger = QTest::createTouchDevice();
-
     void down(Input input, int finger, QPointF at) {
         if (input == Input::Mouse)
             QTest::mousePress(s().window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
         else
-            QTest::touchEvent(s().window(), m_finger).press(finger, at.toPoint(), s().window());
+            fingerDown(finger, at);
     }
     void moveTo(Input input, int finger, QPointF at) {
         if (input == Input::Mouse)
             QTest::mouseMove(s().window(), at.toPoint());
         else
-            QTest::touchEvent(s().window(), m_finger).move(finger, at.toPoint(), s().window());
+            fingerMove(finger, at);
     }
     void up(Input input, int finger, QPointF at) {
         if (input == Input::Mouse)
             QTest::mouseRelease(s().window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
         else
-            QTest::touchEvent(s().window(), m_finger).release(finger, at.toPoint(), s().window());
+            fingerUp(finger, at);
     }
 
     // Runs each step at its time after now, on precise timers, and waits until the last has run.
@@ -137,24 +141,41 @@ private slots:
         const QPointF at = s().centreOf(key);
         QStringList sentBeforeRelease;
         bool hoveredAtRelease = false;
+        // From before the press: at least as long as the key has been held at its release.
+        QElapsedTimer held;
+        qint64 heldMs = 0;
+        held.start();
         down(input, 0, at);
         runAt({{holdMs, [&] {
+                    heldMs = held.elapsed();
                     sentBeforeRelease = s().link.lines;
                     hoveredAtRelease = s().target(key).isHovered();
                     up(input, 0, at);
                 }}});
-        QCOMPARE(s().link.lines, lines);
-        // A key that has sent while held sends nothing more on its release.
-        if (lines.size() > 1)
-            QCOMPARE(sentBeforeRelease, lines);
-        else
+        const QStringList sent = s().link.lines;
+        const bool repeats = lines.size() > 1;
+        if (!repeats) {
+            QCOMPARE(sent, lines);
             QVERIFY(sentBeforeRelease.isEmpty());
+        } else {
+            // Its own word only, the first before the release, at most one a tenth of a second
+            // from half a second on, and nothing on the release (`lines` is what an idle machine
+            // sends).
+            const qsizetype most = 1 + (heldMs - KeyRepeat::kDelayMs) / KeyRepeat::kIntervalMs;
+            const QString counts = QStringLiteral("%1 sends in %2 ms (%3 on an idle machine)")
+                                       .arg(sent.size())
+                                       .arg(heldMs)
+                                       .arg(lines.size());
+            QVERIFY2(!sent.isEmpty() && sent.size() <= most, qPrintable(counts));
+            QCOMPARE(sent, QStringList(sent.size(), lines[0]));
+            QCOMPARE(sentBeforeRelease, sent);
+        }
         // A finger on a key shows its hover look; so does the mouse on a key that repeats.
-        if (input == Input::Touch || lines.size() > 1)
+        if (input == Input::Touch || repeats)
             QVERIFY(hoveredAtRelease);
         // Nothing is left running after the release.
         QTest::qWait(300);
-        QCOMPARE(s().link.lines, lines);
+        QCOMPARE(s().link.lines, sent);
         if (input == Input::Touch)
             QVERIFY(!s().target(key).isHovered());
     }
@@ -207,8 +228,8 @@ private slots:
                               "sent SpeedButton35", "sent SpeedButton35", "sent SpeedButton35"}));
     }
 
-    // Two fingers each holding a repeating key repeat each on their own.
-    void twoKeysHeld() {
+    // One finger holds a repeating key, and after it another finger a key that does not repeat.
+    void oneKeyHeldAfterAnother() {
         const QPointF backspace = s().centreOf("SpeedButton35");
         const QPointF tool = s().centreOf("SpeedButton14");
         down(Input::Touch, 0, backspace);
@@ -218,6 +239,56 @@ private slots:
         runAt({{750, [&] { up(Input::Touch, 1, tool); }}});
         QCOMPARE(s().link.lines, (QStringList{"sent SpeedButton35", "sent SpeedButton35",
                                               "sent SpeedButton35", "sent SpeedButton14"}));
+    }
+
+    // Two fingers hold two repeating keys at once, and each key repeats on its own: the second
+    // finger's press does not end the first one's repeat, nor does its release. Backspace is
+    // held 1.15 s, the right cursor key from 0.1 s to 0.75 s: seven sends and two on an idle
+    // machine. How many exactly depends on how busy the machine is (KeyRepeat's own test counts
+    // them on a clock of its own); what does not is that both repeat while the other is held,
+    // that backspace goes on after the other key's release, and that neither sends on its own.
+    void twoKeysHeld() {
+        const QPointF backspace = s().centreOf("SpeedButton35");
+        const QPointF right = s().centreOf("SpeedButton31");
+        const auto count = [this](const QString &key) {
+            return s().link.lines.count("sent " + key);
+        };
+        QStringList bothDown;
+        int rightAtRelease = 0;
+        int backspaceAtOtherRelease = 0;
+        int backspaceAtRelease = 0;
+        bool bothHovered = false;
+        fingerDown(0, backspace);
+        runAt({{100, [&] { fingerDown(1, right); }},
+               {650, [&] { bothDown = s().link.lines; }},
+               {750,
+                [&] {
+                    rightAtRelease = count("SpeedButton31");
+                    backspaceAtOtherRelease = count("SpeedButton35");
+                    bothHovered = s().target("SpeedButton35").isHovered() &&
+                                  s().target("SpeedButton31").isHovered();
+                    fingerUp(1, right);
+                }},
+               {1150, [&] {
+                    backspaceAtRelease = count("SpeedButton35");
+                    fingerUp(0, backspace);
+                }}});
+        const QString lines = s().link.lines.join(", ");
+        // Both keys sent while both fingers were down, and both showed their hover look.
+        QVERIFY2(bothDown.contains("sent SpeedButton35") && bothDown.contains("sent SpeedButton31"),
+                 qPrintable(lines));
+        QVERIFY(bothHovered);
+        // Backspace went on after the other finger lifted.
+        QVERIFY2(backspaceAtRelease > backspaceAtOtherRelease, qPrintable(lines));
+        // Nothing was sent on either release, and nothing after.
+        QTest::qWait(300);
+        QCOMPARE(count("SpeedButton31"), rightAtRelease);
+        QCOMPARE(count("SpeedButton35"), backspaceAtRelease);
+        QCOMPARE(count("SpeedButton35") + count("SpeedButton31"), s().link.lines.size());
+        QVERIFY2(count("SpeedButton35") >= 4 && count("SpeedButton35") <= 8, qPrintable(lines));
+        QVERIFY2(count("SpeedButton31") >= 1 && count("SpeedButton31") <= 3, qPrintable(lines));
+        QVERIFY(!s().target("SpeedButton35").isHovered());
+        QVERIFY(!s().target("SpeedButton31").isHovered());
     }
 
     // An answer that is not "ok" ends the repeat with the box it shows; the release sends

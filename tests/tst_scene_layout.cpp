@@ -28,6 +28,9 @@ class SceneLayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The windows these tests make themselves print no warning.
+    void init() { failOnEveryWarning(); }
+
     // Each page's members stand in the window in the table's child order, shown at start as the
     // table says; each group lists the table's buttons in their order. The pages' QML names the
     // members in its own order, so this is what catches the two apart. Places are checked

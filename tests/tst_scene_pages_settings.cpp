@@ -3,7 +3,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QPointingDevice>
 #include <QQuickItem>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -30,9 +29,6 @@ public:
         : SceneTest({PageScene::Boxes::AnsweredWithOk, PageScene::kRestoredSize, true}) {}
 
 private:
-    // A touch screen, for a finger on the page.
-    std::unique_ptr<QPointingDevice> m_touchScreen{QTest::createTouchDevice()};
-
     QString text(const QString &name) { return s().item(name)->property("text").toString(); }
     // Typed key by key into the item with the focus, as QTest::keyClicks does for widgets.
     void typeText(const char *text) {
@@ -74,15 +70,15 @@ private:
     void panLog(QPointF by) {
         QQuickItem *view = logView();
         QPointF at = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
-        QTest::touchEvent(s().window(), m_touchScreen.get()).press(0, at.toPoint());
+        fingerDown(0, at);
         const int steps = 10;
         for (int i = 0; i < steps; ++i) {
             QTest::qWait(10);
             at += by / steps;
-            QTest::touchEvent(s().window(), m_touchScreen.get()).move(0, at.toPoint());
+            fingerMove(0, at);
         }
         QTest::qWait(100);
-        QTest::touchEvent(s().window(), m_touchScreen.get()).release(0, at.toPoint());
+        fingerUp(0, at);
         QTRY_VERIFY(!view->property("moving").toBool());
     }
 

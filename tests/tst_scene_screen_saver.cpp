@@ -16,6 +16,9 @@ class SceneScreenSaverTest : public PrivateBusTest {
     Q_OBJECT
 
 private slots:
+    // The windows these tests make themselves print no warning.
+    void init() { failOnEveryWarning(); }
+
     void pressingTheBoxAsksAndEnds_data() {
         QTest::addColumn<int>("presses");
         QTest::addColumn<QStringList>("expected");

@@ -242,7 +242,8 @@ private slots:
             if (view != shown) {
                 show(view);
                 shown = view;
-                QTRY_VERIFY(picturesDrawn(window()->contentItem()));
+                // Long enough for the largest window's pictures under the sanitizers.
+                QTRY_VERIFY_WITH_TIMEOUT(picturesDrawn(window()->contentItem()), 60000);
                 image = window()->grabWindow();
             }
             const Target target = s().target(button);
@@ -255,8 +256,9 @@ private slots:
             // of a sign a few pixels high fall differently on the pixels, and 5 % besides.
             const double slack =
                 0.05 + 1.5 / qMin(ink.box.width(), ink.box.height()) + (sample.caption ? 0.10 : 0);
-            qDebug("%s %s shape %.3f ink %.1f x %.1f", sample.view, sample.button, shape,
-                   ink.box.width(), ink.box.height());
+            qDebug("%s %s shape %.3f ink %.1f x %.1f tile %d x %d of %.1f x %.1f", sample.view,
+                   sample.button, shape, ink.box.width(), ink.box.height(), ink.tile.width(),
+                   ink.tile.height(), rect.width(), rect.height());
             QVERIFY2(qAbs(shape / sample.designShape - 1) <= slack,
                      qPrintable(QStringLiteral("%1: ink %2 x %3, shape %4 instead of %5")
                                     .arg(button)
@@ -264,8 +266,16 @@ private slots:
                                     .arg(ink.box.height())
                                     .arg(shape)
                                     .arg(sample.designShape)));
-            // The tile lies on the button, and the ink within the tile, clear of its edges.
+            // The tile lies on the button and covers most of it (a picture drawn smaller than
+            // its button would leave a tile of the page's ground around it, and a lesser run of
+            // the ground colour would be found), and the ink lies within the tile, clear of its
+            // edges.
             QVERIFY2(rect.toAlignedRect().contains(ink.tile), sample.button);
+            const double covered =
+                double(ink.tile.width()) * ink.tile.height() / (rect.width() * rect.height());
+            QVERIFY2(covered >= 0.5,
+                     qPrintable(
+                         QStringLiteral("%1: the tile covers %2 of it").arg(button).arg(covered)));
             QVERIFY2(!ink.touches,
                      qPrintable(QStringLiteral("%1 reaches the edge of its tile").arg(button)));
         }

@@ -7,7 +7,6 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QPointingDevice>
 #include <QQuickItem>
 #include <QTest>
 #include <memory>
@@ -18,18 +17,8 @@ class SceneTouchTest : public SceneTest {
     Q_OBJECT
 
 private:
-    QPointingDevice *m_finger = QTest::createTouchDevice();
-
-    void down(int finger, QPointF at) {
-        QTest::touchEvent(s().window(), m_finger).press(finger, at.toPoint(), s().window());
-    }
-    void up(int finger, QPointF at) {
-        QTest::touchEvent(s().window(), m_finger).release(finger, at.toPoint(), s().window());
-    }
-    void tap(QPointF at) {
-        down(0, at);
-        up(0, at);
-    }
+    void down(int finger, QPointF at) { fingerDown(finger, at); }
+    void up(int finger, QPointF at) { fingerUp(finger, at); }
     bool hovered(const QString &name) { return s().target(name).isHovered(); }
 
     // Every press area and group of the window, hidden pages and groups included.
@@ -273,7 +262,7 @@ private slots:
         down(1, at + QPointF(3, 3));
         QVERIFY(hovered(key));
 
-        QTouchEvent cancel(QEvent::TouchCancel, m_finger);
+        QTouchEvent cancel(QEvent::TouchCancel, touchScreen());
         QCoreApplication::sendEvent(s().window(), &cancel);
         QVERIFY(!hovered(key));
         QCOMPARE(PointerTracker::fingersDown(), 0);
@@ -385,7 +374,11 @@ private slots:
         else if (s().window()->activeFocusItem() &&
                  !s().window()->activeFocusItem()->objectName().isEmpty())
             seen = "focus " + s().window()->activeFocusItem()->objectName();
-        if (QTest::qWaitFor([this] { return !s().boxTexts.isEmpty(); }, 200))
+        // A connect shows its box once its attempt has failed, which takes a busy machine a
+        // while; any other press shows none, looked for as long as a failed connect takes to
+        // show its box on an idle machine.
+        const int boxWaitMs = effect == "connect" ? 20000 : 200;
+        if (QTest::qWaitFor([this] { return !s().boxTexts.isEmpty(); }, boxWaitMs))
             seen = "connect";
         QCOMPARE(seen, effect);
     }

@@ -6,9 +6,11 @@
 #include "base/SettingsFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include <csignal>
 #include <grp.h>
@@ -257,33 +259,60 @@ private slots:
 
     void crashDuringClose() {
         // Closes that are killed at arbitrary moments, a bounded number of times: each time the
-        // file holds either the previous settings or the new ones, whole, never a part.
+        // file holds either the previous settings or the new ones, whole, never a part. The new
+        // text is large (a host name of a mebibyte), so that its write takes long enough for
+        // kills to land in it; the kills are spread from the moment the close starts to three
+        // times as long as one close takes here, so that across the rounds both outcomes come,
+        // or the rounds would not have shown that a kill in the middle keeps either whole.
         const QString path = m_dir.filePath("QS.INI");
+        const QString host(1 << 20, 'n');
+        ClientFields fields;
+        fields.setPort("7000");
+        fields.setHost(host);
+        fields.setScreenOn(false);
+        QByteArray next = kPrevious;
+        next.replace("ipserver=previous", "ipserver=" + host.toLatin1());
+
+        // How long one close takes on this machine as it is now, in a folder of its own.
+        QTemporaryDir timing;
+        QVERIFY(timing.isValid());
+        QVERIFY(TestFiles::write(timing.filePath("QS.INI"), kPrevious));
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(SettingsFile(timing.path()).write(fields), std::nullopt);
+        const qint64 oneCloseUs = std::max<qint64>(clock.nsecsElapsed() / 1000, 100);
+
+        const int rounds = 60;
+        int previousWhole = 0;
+        int nextWhole = 0;
         QVERIFY(TestFiles::write(path, kPrevious));
-        for (int round = 0; round < 60; ++round) {
-            const QString host(20000 + round, 'n');
+        for (int round = 0; round < rounds; ++round) {
             const pid_t pid = ::fork();
             if (pid == 0) {
-                ClientFields fields;
-                fields.setPort("7000");
-                fields.setHost(host);
-                fields.setScreenOn(false);
                 for (;;)
                     SettingsFile(m_dir.path()).write(fields);
             }
-            QTest::qSleep(2 + round % 7);
+            ::usleep(useconds_t(oneCloseUs * 3 * (round % 20) / 19));
             ::kill(pid, SIGKILL);
             int status = 0;
             ::waitpid(pid, &status, 0);
 
             const QByteArray now = TestFiles::read(path);
-            QByteArray next = kPrevious;
-            next.replace("ipserver=previous", "ipserver=" + host.toLatin1());
             QVERIFY2(now == kPrevious || now == next,
                      qPrintable(QString("round %1: %2 bytes").arg(round).arg(now.size())));
-            // Start each round from the previous settings again.
+            ++(now == kPrevious ? previousWhole : nextWhole);
+            // Start each round from the previous settings again, without the new text that a
+            // kill left unfinished beside it.
+            for (const QString &left : QDir(m_dir.path()).entryList({"QS.INI.*"}, QDir::Files))
+                QVERIFY(QFile::remove(m_dir.filePath(left)));
             QVERIFY(TestFiles::write(path, kPrevious));
         }
+        QVERIFY2(previousWhole > 0 && nextWhole > 0,
+                 qPrintable(QString("%1 rounds ended with the previous file, %2 with the new one "
+                                    "(one close takes %3 us)")
+                                .arg(previousWhole)
+                                .arg(nextWhole)
+                                .arg(oneCloseUs)));
     }
 };
 

@@ -98,6 +98,11 @@ private slots:
                                       << "127.0.0.1" << false;
         QTest::addRow("empty ipserver") << form("ipserver=\n") << "6000"
                                         << "" << true;
+        // A value of two quotes is an empty one; a lone quote is the value itself.
+        QTest::addRow("ipserver two quotes") << form("ipserver=\"\"\n") << "6000"
+                                             << "" << true;
+        QTest::addRow("ipserver one quote") << form("ipserver=\"\n") << "6000"
+                                            << "\"" << true;
         QTest::addRow("host kept as typed") << form("ipserver=qs-host.lan\n") << "6000"
                                             << "qs-host.lan" << true;
         QTest::addRow("names any case, blanks, quotes")

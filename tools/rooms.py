@@ -16,6 +16,7 @@ import ctypes
 import importlib.machinery
 import importlib.util
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -80,7 +81,21 @@ class Rooms:
         if done.returncode != 0:
             raise RuntimeError(f"ip {' '.join(arguments)}: {done.stderr.strip()}")
 
+    def _remove_stale(self):
+        """Removes the namespaces that a run killed before it could close its rooms left behind:
+        named after a process that no longer runs, and with no process in them."""
+        listed = subprocess.run(["ip", "netns", "list"], capture_output=True, text=True)
+        for line in listed.stdout.splitlines():
+            ns = line.split(" ")[0]
+            match = re.fullmatch(r"qs-[a-z-]+-(\d+)", ns)
+            if not match or os.path.exists(f"/proc/{match.group(1)}"):
+                continue
+            inside = subprocess.run(["ip", "netns", "pids", ns], capture_output=True, text=True)
+            if inside.returncode == 0 and not inside.stdout.strip():
+                subprocess.run(["ip", "netns", "del", ns], capture_output=True)
+
     def _make_network(self):
+        self._remove_stale()
         for ns in (self.client_ns, self.editor_ns):
             self._ip("netns", "add", ns)
             self._namespaces.append(ns)

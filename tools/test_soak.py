@@ -149,6 +149,49 @@ class MessageBoxOnScreen(unittest.TestCase):
         self.assertAlmostEqual(ok[0] * 415, 16 + 383 - 61, places=3)
 
 
+class RunJudgement(unittest.TestCase):
+    """A run passes only when it did enough to have tested something, and its memory after the
+    warm-up is judged however short the run."""
+
+    def test_floors(self):
+        working = {"connections": 2, "checked presses": 9, "lines the editor received": 14}
+        rows = [
+            ("a working minute", 1, working, []),
+            ("no connection at all", 1,
+             {"connections": 0, "checked presses": 0, "lines the editor received": 0},
+             ["connections", "checked presses", "lines the editor received"]),
+            ("connected, too few presses checked", 1, dict(working, **{"checked presses": 4}),
+             ["checked presses"]),
+            ("too few lines", 1, dict(working, **{"lines the editor received": 4}),
+             ["lines the editor received"]),
+            ("one connection in three minutes", 3,
+             {"connections": 1, "checked presses": 15, "lines the editor received": 15},
+             ["connections"]),
+            ("half a minute", 0.5,
+             {"connections": 1, "checked presses": 2, "lines the editor received": 2}, []),
+        ]
+        for name, minutes, done, short in rows:
+            with self.subTest(name):
+                found = soak.shortfalls(minutes, done)
+                self.assertEqual([f.split(":")[0] for f in found], short)
+
+    def test_memory_from_the_end_of_the_warm_up(self):
+        # (time, KiB) every 2 s; the warm-up ends at 30 s.
+        rows = [
+            ("steady after growing in the warm-up", [(0, 100000), (28, 150000), (30, 150000),
+                                                    (60, 151000)], (150000, 151000, False)),
+            ("growing after the warm-up", [(0, 100000), (30, 150000), (40, 151000),
+                                           (60, 152049)], (150000, 152049, True)),
+            ("just within the limit", [(30, 150000), (60, 152048)], (150000, 152048, False)),
+        ]
+        for name, memory, (first, last, fails) in rows:
+            with self.subTest(name):
+                found = soak.memory_growth(memory, 30, 2048)
+                self.assertEqual(found[:2], (first, last))
+                self.assertEqual(found[2] is not None, fails)
+        self.assertIsNone(soak.memory_growth([(0, 1), (29, 2)], 30, 2048))
+
+
 class WrappedClient(unittest.TestCase):
     """Memory and signals go to the client, found below whatever wrapper started it."""
 

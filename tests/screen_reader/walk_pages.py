@@ -270,12 +270,26 @@ class ScreenReaderTest(unittest.TestCase):
     def shown_names(self, under):
         return [b.name for b in self.shown_buttons(under)]
 
-    def press_shown(self, name):
-        """Presses the one button of that name that is showing anywhere in the window."""
+    @classmethod
+    def settle(cls, condition, failure, seconds=20):
+        """Takes the events that come until `condition` holds; a page is built the first time it
+        shows, which may take a while on a slow machine."""
+        deadline = time.monotonic() + seconds
+        while True:
+            cls.run_events(0.05)
+            if condition():
+                return
+            if time.monotonic() >= deadline:
+                raise AssertionError(failure)
+
+    def press_shown(self, name, until=None):
+        """Presses the one button of that name that is showing anywhere in the window, and takes
+        the events that come until `until` holds."""
         found = [b for b in self.shown_buttons(self.app) if b.name == name]
         self.assertEqual(len(found), 1, name)
         self.press(found[0])
-        self.run_events(0.5)
+        if until:
+            self.settle(until, f"after pressing {name!r} the window did not show what it should")
 
     def told(self, shown):
         """The names of the objects the client said came to show (or went), since the events
@@ -312,7 +326,6 @@ class ScreenReaderTest(unittest.TestCase):
         self.press(buttons[names.index("(Ν)")])
         self.stack.wait_for(lambda: len(self.stack.lines_received()) > before, 10,
                             "the press action sent nothing")
-        self.run_events(0.5)
         self.assertEqual(self.stack.lines_received()[before:], ["k1"])
 
         # The set button's action shows the second set; the reader hears of it and finds the
@@ -324,7 +337,10 @@ class ScreenReaderTest(unittest.TestCase):
         self.press(buttons[names.index("Other set of ascending signs")])
         self.stack.wait_for(lambda: (self.run_events(0.1) or True) and self.showing(second_set),
                             10, "the second set did not show")
-        self.run_events(0.5)
+        # Told of each of the second set's buttons as it comes to show.
+        self.settle(lambda: len(self.shown_buttons(second_set)) > 10 and
+                    {b.name for b in self.shown_buttons(second_set)} <= self.told(True),
+                    "the reader was not told of the second set's buttons")
         second = self.shown_buttons(second_set)
         self.assertGreater(len(second), 10)
         self.assertEqual(self.shown_buttons(first_set), [])
@@ -346,7 +362,9 @@ class ScreenReaderTest(unittest.TestCase):
         before = len(self.shown_buttons(keyboard))
 
         del self.events[:]
-        self.press_shown("Open or close modulation signs")
+        self.press_shown("Open or close modulation signs",
+                         until=lambda: self.showing(group) and len(self.shown_names(group)) >= 15
+                         and set(self.shown_names(group)) <= self.told(True))
         self.assertTrue(self.showing(group))
         opened = self.shown_names(group)
         self.assertGreaterEqual(len(opened), 15, opened)
@@ -354,7 +372,8 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertEqual(len(self.shown_buttons(keyboard)), before + len(opened))
 
         del self.events[:]
-        self.press_shown("Open or close modulation signs")
+        self.press_shown("Open or close modulation signs",
+                         until=lambda: not self.showing(group) and set(opened) <= self.told(False))
         self.assertFalse(self.showing(group))
         self.assertEqual(self.shown_names(group), [])
         self.assertTrue(set(opened) <= self.told(False))
@@ -368,7 +387,10 @@ class ScreenReaderTest(unittest.TestCase):
         # The cursor keys (the editor is told that they are open): the page's keys and nothing
         # of the keyboard page.
         del self.events[:]
-        self.press_shown("Open the cursor keys")
+        self.press_shown("Open the cursor keys",
+                         until=lambda: not self.showing(keyboard) and
+                         "Cursor up" in self.shown_names(self.app) and
+                         "Backspace" in self.told(False))
         self.assertFalse(self.showing(keyboard))
         self.assertEqual(self.shown_buttons(keyboard), [])
         self.assertIn("Backspace", self.told(False))
@@ -381,21 +403,23 @@ class ScreenReaderTest(unittest.TestCase):
         self.press_shown("Large right arrow")
         self.stack.wait_for(lambda: len(self.stack.lines_received()) >= sent_before + 3, 10,
                             "the cursor keys' actions sent nothing")
-        self.run_events(0.5)
         self.assertEqual(self.stack.lines_received()[sent_before:],
                          ["move_client", "SpeedButton7", "SpeedButton31"])
 
         # Back to the keyboard page (the editor is told that the cursor keys have closed), which
         # the reader is told of, as it was left.
         del self.events[:]
-        self.press_shown("Επιστροφή")
+        self.press_shown("Επιστροφή", until=lambda: self.showing(keyboard) and
+                         "Backspace" in self.told(True))
         self.assertTrue(self.showing(keyboard))
         self.assertIn("Backspace", self.told(True))
         self.assertEqual(sorted(self.shown_names(keyboard)), keyboard_names)
 
         # The modal signatures, their first mode's row open; another mode's tab opens its row
         # in its place.
-        self.press_shown("Open the modal signatures")
+        self.press_shown("Open the modal signatures",
+                         until=lambda: not self.showing(keyboard) and
+                         "Mode β'" in self.shown_names(self.app))
         self.assertFalse(self.showing(keyboard))
         names = self.shown_names(self.app)
         for name in ("Ἠχος", "Επιστροφή", "Mode α'", "Mode β'", "Mode πλ δ'"):
@@ -407,7 +431,9 @@ class ScreenReaderTest(unittest.TestCase):
         first_row = self.shown_names(first_mode)
         self.assertGreaterEqual(len(first_row), 5, first_row)
         del self.events[:]
-        self.press_shown("Mode β'")
+        self.press_shown("Mode β'", until=lambda: self.showing(second_mode) and
+                         len(self.shown_names(second_mode)) >= 3 and
+                         set(self.shown_names(second_mode)) <= self.told(True))
         self.assertFalse(self.showing(first_mode))
         self.assertEqual(self.shown_names(first_mode), [])
         self.assertTrue(self.showing(second_mode))
@@ -417,8 +443,9 @@ class ScreenReaderTest(unittest.TestCase):
 
         # The settings, opened from the keyboard page: the connection button, the check box, the
         # way back, and the text boxes: the editor's address and port and the connection log.
-        self.press_shown("Επιστροφή")
-        self.press_shown("Open the settings")
+        self.press_shown("Επιστροφή", until=lambda: self.showing(keyboard))
+        self.press_shown("Open the settings",
+                         until=lambda: "Connect Disconnect" in self.shown_names(self.app))
         names = self.shown_names(self.app)
         for name in ("Connect Disconnect", "Οθόνη πάντα ανοιχτή", "Επιστροφή"):
             self.assertIn(name, names)
