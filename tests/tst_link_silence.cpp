@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <fcntl.h>
@@ -92,10 +91,8 @@ private:
 
 private slots:
     void initTestCase() {
-        if (::geteuid() != 0)
-            QSKIP("private network namespaces need root");
-        if (QStandardPaths::findExecutable(QStringLiteral("ip")).isEmpty())
-            QSKIP("the ip tool (iproute2) is not installed");
+        if (const QString missing = PrivateNetwork::unavailable(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
         QVERIFY2(QFileInfo(editorProgram()).isExecutable(), "qs-editor is not built");
         if (!m_network.addSwitch("switch", &m_switchNs) ||
             !m_network.addHost("client", &m_clientNs) ||
