@@ -1,4 +1,5 @@
 #include "app/ClientStartup.h"
+#include "app/InterfaceLanguage.h"
 #include "app/MessageBoxes.h"
 #include "app/TerminationSignals.h"
 #include "base/Version.h"
@@ -20,6 +21,10 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setApplicationVersion(QStringLiteral(QS_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.qsclient.qsclient"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/QsClient/assets/icon.svg")));
+
+    // What screen readers are told, in the system's language where the program speaks it; made
+    // before the window, whose names are read as it is built.
+    InterfaceLanguage language;
 
     // From here on a signal to end is taken by the event loop, whenever it runs next.
     TerminationSignals termination;
