@@ -5,13 +5,7 @@
 InterfaceLanguage::InterfaceLanguage(const QLocale &locale) {
     // The translations are built into the program (qsclient_en.qm and so on); Greek has none,
     // being the language the names are written in.
-    if (!m_translator.load(locale, QStringLiteral("qsclient"), QStringLiteral("_"),
-                           QStringLiteral(":/i18n")))
-        return;
-    m_installed = QCoreApplication::installTranslator(&m_translator);
-}
-
-InterfaceLanguage::~InterfaceLanguage() {
-    if (m_installed)
-        QCoreApplication::removeTranslator(&m_translator);
+    if (m_translator.load(locale, QStringLiteral("qsclient"), QStringLiteral("_"),
+                          QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(&m_translator);
 }

@@ -10,13 +10,10 @@
 class InterfaceLanguage {
 public:
     // Chooses by the locale's languages, in the user's order of preference, and installs the
-    // translation for the whole application while this lives.
+    // translation for the whole application while this lives (a translator leaves the
+    // application as it is destroyed).
     explicit InterfaceLanguage(const QLocale &locale = QLocale());
-    ~InterfaceLanguage();
-    InterfaceLanguage(const InterfaceLanguage &) = delete;
-    InterfaceLanguage &operator=(const InterfaceLanguage &) = delete;
 
 private:
     QTranslator m_translator;
-    bool m_installed = false;
 };

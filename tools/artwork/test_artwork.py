@@ -116,7 +116,7 @@ class CommittedFiles(unittest.TestCase):
             for key in pic.keys:
                 if key.button:
                     with self.subTest(key=key.button):
-                        self.assertIn(key.button, named)
+                        self.assertTrue(key.button in named, "no name for " + key.button)
 
     def test_icon(self):
         self.check_svg(os.path.join(ROOT, "assets", "icon.svg"), (48, 48))
