@@ -285,7 +285,7 @@ const std::vector<AccessibleNameRow> &accessibleNameTable() {
         // διπλή
         {"o5", QT_TRANSLATE_NOOP("AccessibleNames", "δύο στιγμές μαρτυρίας")},
         {"o4", QT_TRANSLATE_NOOP("AccessibleNames", "σημείο μαρτυρίας τριφωνίας")},
-        {"o8", QT_TRANSLATE_NOOP("AccessibleNames", "φθορά Δι")},
+        {"o8", QT_TRANSLATE_NOOP("AccessibleNames", "διατονική φθορά Δι")},
         {"o7", QT_TRANSLATE_NOOP("AccessibleNames", "σημείο μαρτυρίας βαρέος ήχου")},
         // Uncertain: named as the font names the sign (a circle and slanting line with a small
         // cross)

@@ -732,10 +732,6 @@
         <translation>martyria sign of the trifonia</translation>
     </message>
     <message>
-        <source>φθορά Δι</source>
-        <translation>fthora of Di</translation>
-    </message>
-    <message>
         <source>σημείο μαρτυρίας βαρέος ήχου</source>
         <translation>martyria sign of the grave mode</translation>
     </message>
