@@ -3,9 +3,11 @@
 #include "app/InterfaceLanguage.h"
 #include "base/WindowLayout.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <utility>
 
 namespace {
 
