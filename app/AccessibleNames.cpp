@@ -1,32 +1,16 @@
 #include "app/AccessibleNames.h"
 
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "app/AccessibleNameTable.h"
 
-namespace {
+#include <QCoreApplication>
 
-QHash<QString, QString> textsOf(const QJsonObject &object) {
-    QHash<QString, QString> texts;
-    for (auto it = object.begin(); it != object.end(); ++it)
-        texts.insert(it.key(), it.value().toString());
-    return texts;
+AccessibleNames::AccessibleNames(QObject *parent) : QObject(parent) {
+    for (const AccessibleNameRow &row : accessibleNameTable())
+        m_sources.insert(QString::fromLatin1(row.objectName), row.name);
 }
 
-} // namespace
-
-AccessibleNames::AccessibleNames(const QString &path, QObject *parent) : QObject(parent) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = file.errorString();
-        return;
-    }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (!document.isObject()) {
-        m_error = parseError.errorString();
-        return;
-    }
-    m_controls = textsOf(document.object().value(QLatin1String("controls")).toObject());
-    m_groups = textsOf(document.object().value(QLatin1String("groups")).toObject());
+QString AccessibleNames::of(const QString &objectName) const {
+    const char *source = m_sources.value(objectName);
+    // Translated when asked, so that the name follows the translator installed at the time.
+    return source ? QCoreApplication::translate("AccessibleNames", source) : QString();
 }

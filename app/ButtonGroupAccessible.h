@@ -7,8 +7,8 @@
 class ButtonGroup;
 
 // What screen readers see of a group: a named grouping whose children are its buttons, each a
-// button called by what its sign is (or its caption, else its command word) and pressed by its
-// press action as by a tap. The buttons are no items of their own, so they are children made
+// button called by its name in the names table (or its caption, else its command word) and pressed
+// by its press action as by a tap. The buttons are no items of their own, so they are children made
 // here rather than by the toolkit.
 class ButtonGroupAccessible : public QAccessibleObject {
 public:

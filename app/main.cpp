@@ -1,6 +1,7 @@
 #include "app/ClientStartup.h"
 #include "app/CommandLine.h"
 #include "app/FreePagesWhenIdle.h"
+#include "app/InterfaceLanguage.h"
 #include "app/MessageBoxes.h"
 #include "app/TerminationSignals.h"
 #include "base/Version.h"
@@ -30,6 +31,10 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setApplicationVersion(QStringLiteral(QS_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.qsclient.qsclient"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/QsClient/assets/icon.svg")));
+
+    // What screen readers are told, in the system's language where the program speaks it; made
+    // before the window, whose names are read as it is built.
+    InterfaceLanguage language;
 
     // From here on a signal to end is taken by the event loop, whenever it runs next.
     TerminationSignals termination;

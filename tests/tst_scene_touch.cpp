@@ -438,16 +438,17 @@ private slots:
         // the signatures, the strip, the tabs, the arrow keys and the text buttons.
         QVERIFY2(buttons >= 169 + 59 + 11 + 55 + 8, qPrintable(QString::number(buttons)));
 
-        // The names say what the button is, not its command word, where the tables know it.
+        // The names say what the button is, in Greek, not its command word; a caption is said as
+        // it is.
         const auto nameOf = [this](const QString &objectName) {
             QAccessibleInterface *iface = accessibleOf(objectName);
             return iface ? iface->text(QAccessible::Name) : QString();
         };
-        QCOMPARE(nameOf("a1"), QString("oligon"));
-        QCOMPARE(nameOf("k1"), QString("(Ν)"));
+        QCOMPARE(nameOf("a1"), QString("ολίγον"));
+        QCOMPARE(nameOf("k1"), QString("ίσον Νη"));
         QCOMPARE(nameOf("Button4"), QString("Επιστροφή"));
-        QVERIFY(nameOf("enallagianavasi").contains("ascending"));
-        QVERIFY(nameOf("enallaghvellh").contains("arrows"));
+        QCOMPARE(nameOf("enallagianavasi"), QString("Άλλη σειρά σημαδιών ανόδου"));
+        QCOMPARE(nameOf("enallaghvellh"), QString("Άνοιγμα ή κλείσιμο βελών"));
 
         // What a screen reader walks: the tree from the window down, the shown page only.
         QList<QAccessibleInterface *> shownButtons;
@@ -457,11 +458,11 @@ private slots:
             shownNames.append(button->text(QAccessible::Name));
         QVERIFY2(!shownNames.contains(QString()), qPrintable(shownNames.join('|')));
         QVERIFY2(shownButtons.size() >= 140, qPrintable(QString::number(shownButtons.size())));
-        QVERIFY(shownNames.contains("Backspace"));
+        QVERIFY(shownNames.contains("Διαγραφή"));
         QVERIFY(!shownNames.contains("Επιστροφή")); // on the hidden pages
-        QCOMPARE(shownNames.count("(Ν)"), 1);
+        QCOMPARE(shownNames.count("ίσον Νη"), 1);
 
-        QAccessibleInterface *k1 = shownButtons.at(shownNames.indexOf("(Ν)"));
+        QAccessibleInterface *k1 = shownButtons.at(shownNames.indexOf("ίσον Νη"));
         k1->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(s().link.lines, QStringList{"sent k1"});
     }

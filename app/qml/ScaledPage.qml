@@ -20,7 +20,7 @@ PressSurface {
     height: client.layout.size(objectName).height
     visible: client.pages.visiblePage === objectName
     Accessible.role: Accessible.Pane
-    Accessible.name: client.names.group(objectName)
+    Accessible.name: client.names.of(objectName)
     transform: Scale {
         xScale: page.client.scaling.sx
         yScale: page.client.scaling.sy

@@ -54,21 +54,21 @@ ScaledPage {
     // 13.
     SetButton {
         objectName: "enallagianavasi"
-        description: page.client.names.control(objectName)
+        description: page.client.names.of(objectName)
         onClicked: page.client.press(objectName)
     }
 
     // 14.
     SetButton {
         objectName: "enallagiIson"
-        description: page.client.names.control(objectName)
+        description: page.client.names.of(objectName)
         onClicked: page.client.press(objectName)
     }
 
     // 15.
     SetButton {
         objectName: "enallagiMartyries"
-        description: page.client.names.control(objectName)
+        description: page.client.names.of(objectName)
         onClicked: page.client.press(objectName)
     }
 
@@ -78,7 +78,7 @@ ScaledPage {
     // 17.
     SetButton {
         objectName: "CornerButton1"
-        description: page.client.names.control(objectName)
+        description: page.client.names.of(objectName)
         onClicked: page.client.press(objectName)
     }
 
@@ -96,7 +96,7 @@ ScaledPage {
         rotation: 270
         padding: 0
         spacing: 2
-        text: "Κάτω"
+        text: page.client.layout.text(objectName)
         font.pixelSize: 14
         focusPolicy: Qt.NoFocus
         hoverEnabled: false
@@ -122,7 +122,7 @@ ScaledPage {
                 palette.disabled.windowText: downBox.palette.active.windowText
                 padding: 0
                 spacing: 2
-                text: "Κάτω"
+                text: downBox.text
                 font.pixelSize: 14
                 focusPolicy: Qt.NoFocus
                 hoverEnabled: false
@@ -144,7 +144,7 @@ ScaledPage {
     // 19.
     SetButton {
         objectName: "enallagikatavasi"
-        description: page.client.names.control(objectName)
+        description: page.client.names.of(objectName)
         onClicked: page.client.press(objectName)
     }
 

@@ -25,7 +25,7 @@ ButtonGroup {
     Scale { id: stretchScale; xScale: group.stretch }
 
     Accessible.role: Accessible.Grouping
-    Accessible.name: client ? client.names.group(objectName) : ""
+    Accessible.name: client ? client.names.of(objectName) : ""
 
     // The panel, the picture and the hover look are disabled: the window passes over a disabled
     // item, and all within it, when it looks for what lies under a pointer, so a press costs one

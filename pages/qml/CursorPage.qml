@@ -62,37 +62,37 @@ ScaledPage {
     ArrowKey {
         client: page.client
         objectName: "SpeedButton10"
-        description: page.client.names.control(objectName)
+        description: page.client.names.of(objectName)
         direction: page.client.layout.direction(objectName)
     }
     TransparentButton {
         objectName: "moveL"
         receiver: page.client
-        description: page.client.names.control(objectName)
+        description: page.client.names.of(objectName)
     }
     // The right arrow's button lies 7 units right of and 9 units above its picture; the strips
     // of the picture it leaves uncovered take presses and do nothing.
     TransparentButton {
         objectName: "moveR"
         receiver: page.client
-        description: page.client.names.control(objectName)
+        description: page.client.names.of(objectName)
     }
     ArrowKey {
         client: page.client
         objectName: "SpeedButton7"
-        description: page.client.names.control(objectName)
+        description: page.client.names.of(objectName)
         direction: page.client.layout.direction(objectName)
     }
     ArrowKey {
         client: page.client
         objectName: "SpeedButton8"
-        description: page.client.names.control(objectName)
+        description: page.client.names.of(objectName)
         direction: page.client.layout.direction(objectName)
     }
     ArrowKey {
         client: page.client
         objectName: "SpeedButton9"
-        description: page.client.names.control(objectName)
+        description: page.client.names.of(objectName)
         direction: page.client.layout.direction(objectName)
     }
 }

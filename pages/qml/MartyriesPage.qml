@@ -33,26 +33,26 @@ ScaledPage {
     // page (not their reading order): where two keys touch, the later one takes the shared
     // edge. A strip key is a sign press: after it is sent, the keyboard page goes back to its
     // first sets.
-    TransparentButton { objectName: "mh3"; description: page.client.names.control(objectName); onClicked: page.client.press(objectName) }
-    TransparentButton { objectName: "mh7"; description: page.client.names.control(objectName); onClicked: page.client.press(objectName) }
-    TransparentButton { objectName: "mh6"; description: page.client.names.control(objectName); onClicked: page.client.press(objectName) }
-    TransparentButton { objectName: "mh5"; description: page.client.names.control(objectName); onClicked: page.client.press(objectName) }
-    TransparentButton { objectName: "mh4"; description: page.client.names.control(objectName); onClicked: page.client.press(objectName) }
-    TransparentButton { objectName: "mh2"; description: page.client.names.control(objectName); onClicked: page.client.press(objectName) }
-    TransparentButton { objectName: "mh1"; description: page.client.names.control(objectName); onClicked: page.client.press(objectName) }
+    TransparentButton { objectName: "mh3"; description: page.client.names.of(objectName); onClicked: page.client.press(objectName) }
+    TransparentButton { objectName: "mh7"; description: page.client.names.of(objectName); onClicked: page.client.press(objectName) }
+    TransparentButton { objectName: "mh6"; description: page.client.names.of(objectName); onClicked: page.client.press(objectName) }
+    TransparentButton { objectName: "mh5"; description: page.client.names.of(objectName); onClicked: page.client.press(objectName) }
+    TransparentButton { objectName: "mh4"; description: page.client.names.of(objectName); onClicked: page.client.press(objectName) }
+    TransparentButton { objectName: "mh2"; description: page.client.names.of(objectName); onClicked: page.client.press(objectName) }
+    TransparentButton { objectName: "mh1"; description: page.client.names.of(objectName); onClicked: page.client.press(objectName) }
 
     TextButton {
         objectName: "Button1"
         onClicked: page.client.press(objectName)
     }
 
-    // The mode tabs; each is called by the mode panel it opens.
-    TextButton { objectName: "hx1"; description: page.client.names.group("Panelhxos_a"); onClicked: page.client.press(objectName) }
-    TextButton { objectName: "hx2"; description: page.client.names.group("Panelhxos_b"); onClicked: page.client.press(objectName) }
-    TextButton { objectName: "hx3"; description: page.client.names.group("Panelhxos_c"); onClicked: page.client.press(objectName) }
-    TextButton { objectName: "hx4"; description: page.client.names.group("Panelhxos_d"); onClicked: page.client.press(objectName) }
-    TextButton { objectName: "hx5"; description: page.client.names.group("Panelhxos_pla"); onClicked: page.client.press(objectName) }
-    TextButton { objectName: "hx6"; description: page.client.names.group("Panelhxos_plb"); onClicked: page.client.press(objectName) }
-    TextButton { objectName: "hx7"; description: page.client.names.group("Panelhxos_varys"); onClicked: page.client.press(objectName) }
-    TextButton { objectName: "hx8"; description: page.client.names.group("Panelhxos_pld"); onClicked: page.client.press(objectName) }
+    // The mode tabs, called as the modes they show.
+    TextButton { objectName: "hx1"; description: page.client.names.of(objectName); onClicked: page.client.press(objectName) }
+    TextButton { objectName: "hx2"; description: page.client.names.of(objectName); onClicked: page.client.press(objectName) }
+    TextButton { objectName: "hx3"; description: page.client.names.of(objectName); onClicked: page.client.press(objectName) }
+    TextButton { objectName: "hx4"; description: page.client.names.of(objectName); onClicked: page.client.press(objectName) }
+    TextButton { objectName: "hx5"; description: page.client.names.of(objectName); onClicked: page.client.press(objectName) }
+    TextButton { objectName: "hx6"; description: page.client.names.of(objectName); onClicked: page.client.press(objectName) }
+    TextButton { objectName: "hx7"; description: page.client.names.of(objectName); onClicked: page.client.press(objectName) }
+    TextButton { objectName: "hx8"; description: page.client.names.of(objectName); onClicked: page.client.press(objectName) }
 }

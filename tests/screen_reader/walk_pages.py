@@ -11,8 +11,11 @@ Everything runs inside a private network namespace with loopback alone: the clie
 broadcast, the editor's answer and the connection stay there. The session bus, the accessibility
 bus and the X server are the test's own: the machine's session bus is never used.
 
-Run by ctest as `walk_pages.py BUILD_DIR`; it needs root for the namespace and exits with 77
-(skipped) without it.
+The client runs in the system language given, Greek or English, and the reader finds every
+name in that language, but for the captions, which are said as they are in every language.
+
+Run by ctest as `walk_pages.py BUILD_DIR LANGUAGE` (el or en); it needs root for the namespace and
+exits with 77 (skipped) without it.
 """
 
 import os
@@ -28,8 +31,54 @@ import unittest
 SKIPPED = 77
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
+# The system locale the client runs in, for each language it speaks. Qt takes the language from
+# the environment, whether or not the C library has the locale.
+LOCALES = {"el": "el_GR.UTF-8", "en": "en_US.UTF-8"}
 
-def outside(build_dir):
+# What the reader hears, in Greek and in English, for a few of each kind: pages, groups, simple
+# and composite signs, tools, cursor keys, set buttons and toggles, modal signatures, the mode
+# tabs, the fields; and the captions, said as they are in both.
+NAMES = {
+    "Panel1": ("Πληκτρολόγιο σημαδιών", "Sign keyboard"),
+    "Panelanavasi1": ("Σημάδια ανόδου", "Ascending signs"),
+    "Panelanavasi2": ("Σημάδια ανόδου, δεύτερη σειρά", "Ascending signs, second set"),
+    "Panelfthores": ("Φθορές και χρόες", "Fthores and chroes"),
+    "Panelhxos_a": ("Ήχος α'", "First mode"),
+    "Panelhxos_b": ("Ήχος β'", "Second mode"),
+    "a1": ("ολίγον", "oligon"),
+    "a19": ("ολίγον με υψηλή", "oligon with ypsili"),
+    "c4": ("ελαφρόν με απόστροφο", "elafron with apostrofos"),
+    "k1": ("ίσον Νη", "ison Ni"),
+    "SpeedButton35": ("Διαγραφή", "Delete"),
+    "enallagianavasi": ("Άλλη σειρά σημαδιών ανόδου", "Other set of ascending signs"),
+    "enallagifthores": ("Άνοιγμα ή κλείσιμο φθορών", "Open or close the fthores"),
+    "move_client": ("Άνοιγμα πλήκτρων δρομέα", "Open the cursor keys"),
+    "martyriesshow": ("Άνοιγμα αρχικών μαρτυριών", "Open the modal signatures"),
+    "rythmiseisshow": ("Άνοιγμα ρυθμίσεων", "Open the settings"),
+    "SpeedButton7": ("Δρομέας πάνω", "Cursor up"),
+    "SpeedButton8": ("Δρομέας δεξιά", "Cursor right"),
+    "SpeedButton9": ("Δρομέας κάτω", "Cursor down"),
+    "SpeedButton10": ("Δρομέας αριστερά", "Cursor left"),
+    "moveL": ("Δρομέας πίσω", "Cursor back"),
+    "moveR": ("Δρομέας εμπρός", "Cursor forward"),
+    "ark1": ("Ήχος α', Πα", "First mode, Pa"),
+    "ark7": ("Ήχος β', Δι", "Second mode, Di"),
+    "mh1": ("λέξη Ήχος", "the word echos"),
+    "hx2": ("Ήχος β'", "Second mode"),
+    "hx8": ("Ήχος πλάγιος του δ'", "Plagal of the fourth mode"),
+    "Edit2": ("Διεύθυνση διακομιστή", "Server address"),
+    "Edit3": ("Θύρα διακομιστή", "Server port"),
+    "Memo1": ("Ημερολόγιο σύνδεσης", "Connection log"),
+    "CheckBox1": ("Κάτω", "Κάτω"),
+    "Button1": ("Επιστροφή", "Επιστροφή"),
+    "Button3": ("Επιστροφή", "Επιστροφή"),
+    "Button4": ("Επιστροφή", "Επιστροφή"),
+    "ConnectDisconnect": ("Connect Disconnect", "Connect Disconnect"),
+    "ScreenOn": ("Οθόνη πάντα ανοιχτή", "Οθόνη πάντα ανοιχτή"),
+}
+
+
+def outside(build_dir, language):
     """Makes the namespace and runs this file again inside it."""
     if os.geteuid() != 0:
         print("skipped: private network namespaces need root")
@@ -48,7 +97,7 @@ def outside(build_dir):
         # The limited broadcast finds its way out by a route: the only one is loopback.
         subprocess.run(["ip", "-n", namespace, "route", "add", "default", "dev", "lo"], check=True)
         inside = subprocess.run(["ip", "netns", "exec", namespace, sys.executable,
-                                 os.path.abspath(__file__), "--inside", build_dir])
+                                 os.path.abspath(__file__), "--inside", build_dir, language])
         return inside.returncode
     finally:
         # Whatever the run left behind (it was stopped, or failed half way) ends with the
@@ -62,11 +111,23 @@ def outside(build_dir):
         subprocess.run(["ip", "netns", "del", namespace])
 
 
+def command_words():
+    """The object names of the layout table: the command words, and the names of the pages,
+    groups and keys."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "base",
+                        "window-layout.json")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    # Members are {"name": ...}, a group's buttons ["name", x, y, ...].
+    return {a or b for a, b in re.findall(r'"name": "(\w+)"|\["(\w+)",', text)}
+
+
 class Stack:
     """The X server, the session bus, the accessibility bus, the editor and the client."""
 
-    def __init__(self, build_dir):
+    def __init__(self, build_dir, language):
         self.build_dir = build_dir
+        self.language = language
         self.work = tempfile.mkdtemp(prefix="qs-reader-")
         self.processes = []
         self.editor_output = ""
@@ -126,6 +187,7 @@ class Stack:
                       "the editor did not start")
 
         client_env = dict(self.env,
+                          LANG=LOCALES[self.language],
                           QT_QPA_PLATFORM="xcb",
                           # As when a screen reader already runs as the program starts.
                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -190,10 +252,11 @@ class Stack:
 
 class ScreenReaderTest(unittest.TestCase):
     build_dir = None
+    language = None
 
     @classmethod
     def setUpClass(cls):
-        cls.stack = Stack(cls.build_dir)
+        cls.stack = Stack(cls.build_dir, cls.language)
         try:
             cls.start_reader()
         except BaseException:
@@ -242,6 +305,11 @@ class ScreenReaderTest(unittest.TestCase):
             while context.pending():
                 context.iteration(False)
             time.sleep(0.02)
+
+    def said(self, name):
+        """What the reader hears for a page, group or key, in the client's language."""
+        greek, english = NAMES[name]
+        return greek if self.language == "el" else english
 
     def showing(self, accessible):
         return accessible.getState().contains(self.pyatspi.STATE_SHOWING)
@@ -304,37 +372,55 @@ class ScreenReaderTest(unittest.TestCase):
         action.doAction(names.index("Press"))
 
     # The tests run in the order of their names, each from where the one before left the window.
+    def test_0_names_in_the_systems_language(self):
+        # The page and a group, by their names; a key of each kind once among the page's
+        # buttons; the check box by its caption, in Greek whatever the language.
+        keyboard = self.find(self.said("Panel1"), self.pyatspi.ROLE_PANEL)
+        self.assertIsNotNone(keyboard)
+        self.assertTrue(self.showing(keyboard))
+        group = self.find(self.said("Panelanavasi1"), self.pyatspi.ROLE_PANEL)
+        self.assertIsNotNone(group)
+        self.assertTrue(self.showing(group))
+        names = self.shown_names(keyboard)
+        for key in ("a1", "a19", "c4", "k1", "SpeedButton35", "enallagianavasi",
+                    "enallagifthores", "move_client", "martyriesshow", "rythmiseisshow",
+                    "CheckBox1"):
+            with self.subTest(key=key):
+                self.assertEqual(names.count(self.said(key)), 1, names)
+        # No key is called by its command word.
+        self.assertEqual([n for n in names if n in command_words()], [])
+
     def test_1_keyboard_page_as_a_reader_finds_it(self):
-        keyboard = self.find("Sign keyboard", self.pyatspi.ROLE_PANEL)
+        keyboard = self.find(self.said("Panel1"), self.pyatspi.ROLE_PANEL)
         self.assertIsNotNone(keyboard)
         self.assertTrue(self.showing(keyboard))
         buttons = self.shown_buttons(keyboard)
         names = [b.name for b in buttons]
         self.assertNotIn("", names)
         self.assertGreaterEqual(len(buttons), 140, names)
-        for name in ("Backspace", "oligon", "Other set of ascending signs"):
-            self.assertIn(name, names)
+        for key in ("SpeedButton35", "a1", "enallagianavasi"):
+            self.assertIn(self.said(key), names)
         # The second sets wait hidden, and are not shown to the reader.
-        second_set = self.find("Ascending signs, second set", self.pyatspi.ROLE_PANEL)
+        second_set = self.find(self.said("Panelanavasi2"), self.pyatspi.ROLE_PANEL)
         self.assertIsNotNone(second_set)
         self.assertFalse(self.showing(second_set))
         self.assertEqual(self.shown_buttons(second_set), [])
 
         # The sign k1, found by its name and pressed by the reader's action, sends its word once.
-        self.assertEqual(names.count("(Ν)"), 1)
+        self.assertEqual(names.count(self.said("k1")), 1)
         before = len(self.stack.lines_received())
-        self.press(buttons[names.index("(Ν)")])
+        self.press(buttons[names.index(self.said("k1"))])
         self.stack.wait_for(lambda: len(self.stack.lines_received()) > before, 10,
                             "the press action sent nothing")
         self.assertEqual(self.stack.lines_received()[before:], ["k1"])
 
         # The set button's action shows the second set; the reader hears of it and finds the
         # second set's signs where the first set's were.
-        first_set = self.find("Ascending signs", self.pyatspi.ROLE_PANEL)
+        first_set = self.find(self.said("Panelanavasi1"), self.pyatspi.ROLE_PANEL)
         first_names = {b.name for b in self.shown_buttons(first_set)}
         self.assertTrue(first_names)
         del self.events[:]
-        self.press(buttons[names.index("Other set of ascending signs")])
+        self.press(buttons[names.index(self.said("enallagianavasi"))])
         self.stack.wait_for(lambda: (self.run_events(0.1) or True) and self.showing(second_set),
                             10, "the second set did not show")
         # Told of each of the second set's buttons as it comes to show.
@@ -356,13 +442,13 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertEqual(self.stack.lines_received()[before:], ["k1"])
 
     def test_2_pop_up_group_as_a_reader_finds_it(self):
-        group = self.find("Modulation signs", self.pyatspi.ROLE_PANEL)
+        group = self.find(self.said("Panelfthores"), self.pyatspi.ROLE_PANEL)
         self.assertFalse(self.showing(group))
-        keyboard = self.find("Sign keyboard", self.pyatspi.ROLE_PANEL)
+        keyboard = self.find(self.said("Panel1"), self.pyatspi.ROLE_PANEL)
         before = len(self.shown_buttons(keyboard))
 
         del self.events[:]
-        self.press_shown("Open or close modulation signs",
+        self.press_shown(self.said("enallagifthores"),
                          until=lambda: self.showing(group) and len(self.shown_names(group)) >= 15
                          and set(self.shown_names(group)) <= self.told(True))
         self.assertTrue(self.showing(group))
@@ -372,7 +458,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertEqual(len(self.shown_buttons(keyboard)), before + len(opened))
 
         del self.events[:]
-        self.press_shown("Open or close modulation signs",
+        self.press_shown(self.said("enallagifthores"),
                          until=lambda: not self.showing(group) and set(opened) <= self.told(False))
         self.assertFalse(self.showing(group))
         self.assertEqual(self.shown_names(group), [])
@@ -380,27 +466,27 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertEqual(len(self.shown_buttons(keyboard)), before)
 
     def test_3_other_pages_as_a_reader_finds_them(self):
-        keyboard = self.find("Sign keyboard", self.pyatspi.ROLE_PANEL)
+        keyboard = self.find(self.said("Panel1"), self.pyatspi.ROLE_PANEL)
         sent_before = len(self.stack.lines_received())
         keyboard_names = sorted(self.shown_names(keyboard))
 
         # The cursor keys (the editor is told that they are open): the page's keys and nothing
         # of the keyboard page.
         del self.events[:]
-        self.press_shown("Open the cursor keys",
+        self.press_shown(self.said("move_client"),
                          until=lambda: not self.showing(keyboard) and
-                         "Cursor up" in self.shown_names(self.app) and
-                         "Backspace" in self.told(False))
+                         self.said("SpeedButton7") in self.shown_names(self.app) and
+                         self.said("SpeedButton35") in self.told(False))
         self.assertFalse(self.showing(keyboard))
         self.assertEqual(self.shown_buttons(keyboard), [])
-        self.assertIn("Backspace", self.told(False))
+        self.assertIn(self.said("SpeedButton35"), self.told(False))
         self.assertEqual(sorted(self.shown_names(self.app)),
-                         sorted(["Επιστροφή", "Cursor left", "Large left arrow",
-                                 "Large right arrow", "Cursor up", "Cursor right",
-                                 "Cursor down"]))
+                         sorted([self.said(key) for key in (
+                             "Button3", "SpeedButton10", "moveL", "moveR", "SpeedButton7",
+                             "SpeedButton8", "SpeedButton9")]))
         # A cursor key's action is one press, though the key repeats while held.
-        self.press_shown("Cursor up")
-        self.press_shown("Large right arrow")
+        self.press_shown(self.said("SpeedButton7"))
+        self.press_shown(self.said("moveR"))
         self.stack.wait_for(lambda: len(self.stack.lines_received()) >= sent_before + 3, 10,
                             "the cursor keys' actions sent nothing")
         self.assertEqual(self.stack.lines_received()[sent_before:],
@@ -409,29 +495,30 @@ class ScreenReaderTest(unittest.TestCase):
         # Back to the keyboard page (the editor is told that the cursor keys have closed), which
         # the reader is told of, as it was left.
         del self.events[:]
-        self.press_shown("Επιστροφή", until=lambda: self.showing(keyboard) and
-                         "Backspace" in self.told(True))
+        self.press_shown(self.said("Button3"), until=lambda: self.showing(keyboard) and
+                         self.said("SpeedButton35") in self.told(True))
         self.assertTrue(self.showing(keyboard))
-        self.assertIn("Backspace", self.told(True))
+        self.assertIn(self.said("SpeedButton35"), self.told(True))
         self.assertEqual(sorted(self.shown_names(keyboard)), keyboard_names)
 
         # The modal signatures, their first mode's row open; another mode's tab opens its row
         # in its place.
-        self.press_shown("Open the modal signatures",
+        self.press_shown(self.said("martyriesshow"),
                          until=lambda: not self.showing(keyboard) and
-                         "Mode β'" in self.shown_names(self.app))
+                         self.said("hx2") in self.shown_names(self.app))
         self.assertFalse(self.showing(keyboard))
         names = self.shown_names(self.app)
-        for name in ("Ἠχος", "Επιστροφή", "Mode α'", "Mode β'", "Mode πλ δ'"):
-            self.assertIn(name, names)
-        first_mode = self.find("Mode α'", self.pyatspi.ROLE_PANEL)
-        second_mode = self.find("Mode β'", self.pyatspi.ROLE_PANEL)
+        for key in ("mh1", "Button1", "hx2", "hx8", "ark1"):
+            self.assertIn(self.said(key), names)
+        first_mode = self.find(self.said("Panelhxos_a"), self.pyatspi.ROLE_PANEL)
+        second_mode = self.find(self.said("Panelhxos_b"), self.pyatspi.ROLE_PANEL)
         self.assertTrue(self.showing(first_mode))
         self.assertFalse(self.showing(second_mode))
         first_row = self.shown_names(first_mode)
         self.assertGreaterEqual(len(first_row), 5, first_row)
+        self.assertIn(self.said("ark1"), first_row)
         del self.events[:]
-        self.press_shown("Mode β'", until=lambda: self.showing(second_mode) and
+        self.press_shown(self.said("hx2"), until=lambda: self.showing(second_mode) and
                          len(self.shown_names(second_mode)) >= 3 and
                          set(self.shown_names(second_mode)) <= self.told(True))
         self.assertFalse(self.showing(first_mode))
@@ -439,35 +526,37 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertTrue(self.showing(second_mode))
         second_row = self.shown_names(second_mode)
         self.assertGreaterEqual(len(second_row), 3, second_row)
+        self.assertIn(self.said("ark7"), second_row)
         self.assertTrue(set(second_row) <= self.told(True))
 
         # The settings, opened from the keyboard page: the connection button, the check box, the
         # way back, and the text boxes: the editor's address and port and the connection log.
-        self.press_shown("Επιστροφή", until=lambda: self.showing(keyboard))
-        self.press_shown("Open the settings",
+        self.press_shown(self.said("Button1"), until=lambda: self.showing(keyboard))
+        self.press_shown(self.said("rythmiseisshow"),
                          until=lambda: "Connect Disconnect" in self.shown_names(self.app))
         names = self.shown_names(self.app)
-        for name in ("Connect Disconnect", "Οθόνη πάντα ανοιχτή", "Επιστροφή"):
-            self.assertIn(name, names)
+        for key in ("ConnectDisconnect", "ScreenOn", "Button4"):
+            self.assertIn(self.said(key), names)
         # The text boxes have no caption of their own: a reader names them all the same.
         text_roles = (self.pyatspi.ROLE_ENTRY, self.pyatspi.ROLE_TEXT)
         boxes = [b.name for b in self.shown_buttons(self.app, text_roles)]
-        self.assertEqual(sorted(boxes), ["Connection log", "Editor's address", "Editor's port"])
-        self.assertNotIn("Mode β'", names)
+        self.assertEqual(sorted(boxes), sorted(self.said(key) for key in ("Memo1", "Edit2", "Edit3")))
+        self.assertNotIn(self.said("hx2"), names)
         self.assertEqual(self.shown_buttons(keyboard), [])
         self.assertEqual(self.stack.lines_received()[sent_before:],
                          ["move_client", "SpeedButton7", "SpeedButton31", "move_client"])
 
 
 def main():
-    if len(sys.argv) >= 3 and sys.argv[1] == "--inside":
+    if len(sys.argv) == 4 and sys.argv[1] == "--inside":
         ScreenReaderTest.build_dir = os.path.abspath(sys.argv[2])
+        ScreenReaderTest.language = sys.argv[3]
         program = unittest.main(argv=[sys.argv[0]], exit=False, verbosity=2)
         return 0 if program.result.wasSuccessful() else 1
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 3 or sys.argv[2] not in LOCALES:
         print(__doc__)
         return 2
-    return outside(os.path.abspath(sys.argv[1]))
+    return outside(os.path.abspath(sys.argv[1]), sys.argv[2])
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@ inside its picture.
 import copy
 import json
 import os
+import re
 import struct
 import sys
 import unittest
@@ -25,7 +26,7 @@ sys.path.insert(0, HERE)
 from artlib.ink import line, path  # noqa: E402
 from artlib.layout import Layout, LayoutError  # noqa: E402
 from artlib.picture import Key, Picture, ink_svg, layout, place_sign, render, tile_radii  # noqa: E402
-from generate import LAYOUT_PATH, all_pictures, names_json, table_pictures  # noqa: E402
+from generate import LAYOUT_PATH, all_pictures, table_pictures  # noqa: E402
 from tables import tools  # noqa: E402
 
 SVG = "{http://www.w3.org/2000/svg}"
@@ -105,24 +106,17 @@ class CommittedFiles(unittest.TestCase):
                 with open(picture_path(pic.name), encoding="utf-8") as f:
                     self.assertEqual(f.read(), render(pic), f"{pic.name}.svg is stale: run generate.py")
 
-    def test_committed_names_match_the_tables(self):
-        with open(os.path.join(ROOT, "assets", "names.json"), encoding="utf-8") as f:
-            self.assertEqual(f.read(), names_json(), "names.json is stale: run generate.py")
-
-    def test_keys_are_named_by_their_glyphs_and_texts(self):
-        import json
-        names = json.loads(names_json())["controls"]
-        # A glyph by its character name, a text as it reads, a drawing by its table.
-        self.assertEqual(names["a1"], "oligon")
-        self.assertEqual(names["k1"], "(Ν)")
-        self.assertEqual(names["SpeedButton35"], "Backspace")
-        # Every key over a sign is named; set buttons and toggles by what they open.
+    def test_every_key_has_a_name(self):
+        # The names are written by hand in the program's names table, not made from the
+        # pictures; a key drawn here without a row there would be called by its command word.
+        with open(os.path.join(ROOT, "app", "AccessibleNameTable.cpp"), encoding="utf-8") as f:
+            named = set(re.findall(r'\{"(\w+)",\s*QT_TRANSLATE_NOOP\(', f.read()))
+        self.assertIn("a1", named)
         for pic in all_pictures():
             for key in pic.keys:
-                if key.button and key.sign is not None:
+                if key.button:
                     with self.subTest(key=key.button):
-                        self.assertTrue(names.get(key.button), key.button)
-        self.assertIn("ascending", names["enallagianavasi"])
+                        self.assertTrue(key.button in named, "no name for " + key.button)
 
     def test_icon(self):
         self.check_svg(os.path.join(ROOT, "assets", "icon.svg"), (48, 48))

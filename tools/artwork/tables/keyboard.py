@@ -105,9 +105,7 @@ def L(s, font="serif"):
 
 def prime_stroke():
     """The short slanting prime stroke, thicker at its top."""
-    stroke = path("M330 -720 L420 -700 L170 -180 L140 -190 Z", fill=MARTYRIA)
-    stroke.says = ["prime"]
-    return stroke
+    return path("M330 -720 L420 -700 L170 -180 L140 -190 Z", fill=MARTYRIA)
 
 
 PanelMartyries1 = Picture(
