@@ -1,8 +1,8 @@
 #include "app/MainClient.h"
 
 #include "app/MessageBoxes.h"
-#include "app/ScreenSaverInhibitor.h"
 #include "base/Version.h"
+#include "desktop/ScreenSaverInhibitor.h"
 #include "link/CommandLink.h"
 
 #include <QCoreApplication>
@@ -13,9 +13,20 @@
 
 #include <cstdio>
 
+namespace {
+
+// A page's size as the layout table lays it out.
+QSizeF designSize(Pages::Page page) {
+    return WindowLayout::standard().pageSize(Pages::objectName(page));
+}
+
+} // namespace
+
 MainClient::MainClient(MessageBoxes &boxes, SettingsFile settingsFile, DiscoveryEndpoints endpoints,
                        QObject *parent)
     : PressReceiver(parent), m_boxes(boxes), m_settingsFile(std::move(settingsFile)),
+      // The keyboard page's size stands for the window's.
+      m_scaling(designSize(Pages::Page::Keyboard), designSize(Pages::Page::Settings)),
       m_serverLink(*this, std::move(endpoints)), m_link(m_serverLink.commandLink()),
       m_keyboard([this](const QString &word) { return m_link->sendCommand(word); }) {
     // The link connects to what the settings page's fields hold, as they are typed or read.

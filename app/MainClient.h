@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/AccessibleNames.h"
 #include "app/MessageBoxes.h"
-#include "app/PageScaling.h"
 #include "app/Pages.h"
-#include "app/PressReceiver.h"
+#include "base/AccessibleNames.h"
 #include "base/ClientFields.h"
 #include "base/PressHandlers.h"
 #include "base/SettingsFile.h"
 #include "base/WindowLayout.h"
+#include "drawing/PageScaling.h"
+#include "input/PressReceiver.h"
 #include "keyboard/KeyboardState.h"
 #include "link/LinkReports.h"
 #include "link/ServerLink.h"

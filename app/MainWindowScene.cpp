@@ -2,7 +2,8 @@
 
 #include "app/MainClient.h"
 #include "app/MessageBoxes.h"
-#include "app/PictureProvider.h"
+#include "desktop/ButtonGroupAccessible.h"
+#include "drawing/PictureProvider.h"
 
 #include <QQuickWindow>
 
@@ -12,6 +13,7 @@ MainWindowScene::MainWindowScene(MainClient &client, QuickMessageBoxes &boxes) {
                          for (const QQmlError &w : warnings)
                              m_errors += w.toString() + QLatin1Char('\n');
                      });
+    ButtonGroupAccessible::install();
     // The module lives under the import path that later Qt versions use by default.
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_engine.addImageProvider(QStringLiteral("pictures"), new PictureProvider(m_pictures));

@@ -3,13 +3,13 @@
 // The window's C++ objects as the QML module knows them: typed, so that its bindings are checked
 // when the module is built, and not creatable from QML (the program makes them).
 
-#include "app/AccessibleNames.h"
 #include "app/MainClient.h"
 #include "app/MessageBoxes.h"
-#include "app/PageScaling.h"
 #include "app/Pages.h"
+#include "base/AccessibleNames.h"
 #include "base/ClientFields.h"
 #include "base/WindowLayout.h"
+#include "drawing/PageScaling.h"
 #include "keyboard/KeyboardState.h"
 #include "keyboard/PanelSwitch.h"
 #include "link/ServerLink.h"

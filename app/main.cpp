@@ -1,10 +1,10 @@
 #include "app/ClientStartup.h"
 #include "app/CommandLine.h"
 #include "app/FreePagesWhenIdle.h"
-#include "app/InterfaceLanguage.h"
 #include "app/MessageBoxes.h"
-#include "app/TerminationSignals.h"
 #include "base/Version.h"
+#include "desktop/InterfaceLanguage.h"
+#include "desktop/TerminationSignals.h"
 
 #include <QGuiApplication>
 #include <QIcon>

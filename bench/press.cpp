@@ -13,7 +13,7 @@
 // instead (see PressInstructions); no timing and no floor then.
 #include "LoopbackClient.h"
 #include "PressInstructions.h"
-#include "app/ButtonGroup.h"
+#include "input/ButtonGroup.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "SceneSupport.h"
 
-#include "app/ButtonGroup.h"
 #include "app/MessageBoxes.h"
+#include "input/ButtonGroup.h"
 
 #include <QPointingDevice>
 #include <QQmlExtensionPlugin>

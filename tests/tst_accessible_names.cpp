@@ -1,7 +1,7 @@
-#include "app/AccessibleNameTable.h"
-#include "app/AccessibleNames.h"
-#include "app/InterfaceLanguage.h"
+#include "base/AccessibleNameTable.h"
+#include "base/AccessibleNames.h"
 #include "base/WindowLayout.h"
+#include "desktop/InterfaceLanguage.h"
 
 #include <QHash>
 #include <QRegularExpression>

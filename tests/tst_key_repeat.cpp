@@ -1,5 +1,5 @@
-#include "app/KeyRepeat.h"
-#include "app/PressQueue.h"
+#include "input/KeyRepeat.h"
+#include "input/PressQueue.h"
 
 #include <QTest>
 #include <memory>

@@ -2,7 +2,7 @@
 #include "MessageTexts.h"
 #include "TestFiles.h"
 #include "app/MainClient.h"
-#include "app/TerminationSignals.h"
+#include "desktop/TerminationSignals.h"
 
 #include <QDir>
 #include <QMetaMethod>

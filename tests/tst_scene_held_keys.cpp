@@ -1,6 +1,6 @@
 #include "SceneTest.h"
-#include "app/KeyRepeat.h"
 #include "base/WindowLayout.h"
+#include "input/KeyRepeat.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,9 +1,9 @@
 // The layout table against the window built from it, the table's reader against tables that are
 // wrong, and the pictures as the window's provider draws them.
 #include "PageScene.h"
-#include "app/ButtonGroup.h"
-#include "app/PictureProvider.h"
 #include "base/WindowLayout.h"
+#include "drawing/PictureProvider.h"
+#include "input/ButtonGroup.h"
 
 #include <QTest>
 

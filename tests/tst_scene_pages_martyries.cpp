@@ -1,5 +1,5 @@
 #include "SceneTest.h"
-#include "app/PictureProvider.h"
+#include "drawing/PictureProvider.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

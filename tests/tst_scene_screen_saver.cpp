@@ -1,7 +1,7 @@
 #include "PageScene.h"
 #include "PrivateBusTest.h"
 #include "TestFiles.h"
-#include "app/ScreenSaverInhibitor.h"
+#include "desktop/ScreenSaverInhibitor.h"
 
 #include <QDBusConnection>
 #include <QQuickItem>

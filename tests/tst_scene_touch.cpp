@@ -1,9 +1,9 @@
 #include "SceneTest.h"
-#include "app/PointerTracker.h"
-#include "app/PressArea.h"
+#include "input/PointerTracker.h"
+#include "input/PressArea.h"
 #include "keyboard/PanelSwitch.h"
 
-#include "app/ButtonGroup.h"
+#include "input/ButtonGroup.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

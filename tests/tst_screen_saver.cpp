@@ -2,7 +2,7 @@
 #include "TestFiles.h"
 #include "TestSupport.h"
 #include "app/MainClient.h"
-#include "app/ScreenSaverInhibitor.h"
+#include "desktop/ScreenSaverInhibitor.h"
 
 #include <QDBusConnection>
 #include <QFile>
