@@ -7,6 +7,12 @@
 #include <QTest>
 #include <algorithm>
 
+// The soonest a timer of that interval may be seen to fire: a coarse timer may fire up to 5 %
+// early, and the clock counts whole milliseconds, so one more may seem lost at each end.
+constexpr qint64 earliest(int intervalMs) {
+    return qint64(intervalMs) * 95 / 100 - 2;
+}
+
 class FreePagesWhenIdleTest : public QObject {
     Q_OBJECT
 
@@ -55,8 +61,7 @@ private slots:
                 if (at <= release)
                     lastBefore = at;
             QVERIFY(lastBefore >= 0);
-            // A coarse timer may fire up to 5 % early.
-            QVERIFY2(release - lastBefore >= kQuietMs * 95 / 100,
+            QVERIFY2(release - lastBefore >= earliest(kQuietMs),
                      qPrintable(QString("%1 ms after an activity").arg(release - lastBefore)));
         }
     }
@@ -88,7 +93,7 @@ private slots:
         QVERIFY2(duringActivity >= 1, "nothing handed back while the activity went on");
         // Never sooner than the longest wait after the one before, while the activity went on.
         for (qsizetype i = 1; i < duringActivity; ++i)
-            QVERIFY(releases[i] - releases[i - 1] >= kLongestMs * 95 / 100);
+            QVERIFY(releases[i] - releases[i - 1] >= earliest(kLongestMs));
     }
 };
 

@@ -109,7 +109,7 @@ class CommittedFiles(unittest.TestCase):
     def test_every_key_has_a_name(self):
         # The names are written by hand in the program's names table, not made from the
         # pictures; a key drawn here without a row there would be called by its command word.
-        with open(os.path.join(ROOT, "app", "AccessibleNameTable.cpp"), encoding="utf-8") as f:
+        with open(os.path.join(ROOT, "base", "AccessibleNameTable.cpp"), encoding="utf-8") as f:
             named = set(re.findall(r'\{"(\w+)",\s*QT_TRANSLATE_NOOP\(', f.read()))
         self.assertIn("a1", named)
         for pic in all_pictures():
