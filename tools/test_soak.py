@@ -175,21 +175,25 @@ class RunJudgement(unittest.TestCase):
                 found = soak.shortfalls(minutes, done)
                 self.assertEqual([f.split(":")[0] for f in found], short)
 
-    def test_memory_from_the_end_of_the_warm_up(self):
-        # (time, KiB) every 2 s; the warm-up ends at 30 s.
+    def test_heap_at_rest_after_the_warm_up_and_at_the_end(self):
+        # (time, KiB) every half second; the rests are 30 to 38 s and 90 to 98 s. Between them
+        # the heap swings with the frames drawn; at rest its least sample counts.
         rows = [
-            ("steady after growing in the warm-up", [(0, 100000), (28, 150000), (30, 150000),
-                                                    (60, 151000)], (150000, 151000, False)),
-            ("growing after the warm-up", [(0, 100000), (30, 150000), (40, 151000),
-                                           (60, 152049)], (150000, 152049, True)),
-            ("just within the limit", [(30, 150000), (60, 152048)], (150000, 152048, False)),
+            ("steady after growing in the warm-up",
+             [(0, 50000), (29, 70000), (30, 70500), (34, 69000), (60, 74000), (90, 72000),
+              (95, 70000)], (69000, 70000, False)),
+            ("growing after the warm-up",
+             [(30, 69000), (60, 72000), (92, 71100), (96, 71049)], (69000, 71049, True)),
+            ("just within the limit", [(31, 69000), (91, 71048)], (69000, 71048, False)),
+            ("a peak outside the rests does not count",
+             [(31, 69000), (60, 90000), (91, 69500)], (69000, 69500, False)),
         ]
-        for name, memory, (first, last, fails) in rows:
+        for name, heap, (first, last, fails) in rows:
             with self.subTest(name):
-                found = soak.memory_growth(memory, 30, 2048)
+                found = soak.memory_growth(heap, (30, 38), (90, 98), 2048)
                 self.assertEqual(found[:2], (first, last))
                 self.assertEqual(found[2] is not None, fails)
-        self.assertIsNone(soak.memory_growth([(0, 1), (29, 2)], 30, 2048))
+        self.assertIsNone(soak.memory_growth([(0, 1), (60, 2)], (30, 38), (90, 98), 2048))
 
 
 class WrappedClient(unittest.TestCase):
