@@ -152,14 +152,13 @@ private slots:
         // closes it.
         QFETCH(bool, finger);
         useTheRealLink();
-        QPointingDevice *touchScreen = QTest::createTouchDevice();
         const auto tap = [&](QPointF at) {
             if (!finger) {
                 QTest::mouseClick(window(), Qt::LeftButton, {}, at.toPoint());
                 return;
             }
-            QTest::touchEvent(window(), touchScreen).press(0, at.toPoint(), window());
-            QTest::touchEvent(window(), touchScreen).release(0, at.toPoint(), window());
+            QTest::touchEvent(window(), touchScreen()).press(0, at.toPoint(), window());
+            QTest::touchEvent(window(), touchScreen()).release(0, at.toPoint(), window());
         };
         bool closedByOneTap = false;
         m_steps.append([&] {
