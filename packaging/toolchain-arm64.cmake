@@ -23,5 +23,5 @@ set(Qt6HostInfo_DIR ${QT_HOST_PATH_CMAKE_DIR}/Qt6HostInfo)
 # Libraries that are found through pkg-config: the arm64 ones.
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgconfig)
 
-# What the Debian package is built for (dpkg-shlibdeps and the package's name follow it).
+# What the Debian package is for: its Architecture field and its file's name.
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
