@@ -13,6 +13,8 @@ MainWindowScene::MainWindowScene(MainClient &client, QuickMessageBoxes &boxes) {
                          for (const QQmlError &w : warnings)
                              m_errors += w.toString() + QLatin1Char('\n');
                      });
+    // Screen readers see a group's keys through this bridge; it must be there before the first
+    // group is made, whose accessible attachment a listening reader asks about at once.
     ButtonGroupAccessible::install();
     // The module lives under the import path that later Qt versions use by default.
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
