@@ -68,6 +68,9 @@ void ServerLink::connectOrDisconnect() {
 void ServerLink::searchAgain() {
     m_discovery.release();
     m_notFoundShown = false;
+    // The user's press is one attempt, not the loop the pauses guard against: an editor that
+    // is back where a connect failed is taken at once.
+    m_failedAddresses.forgetAll();
     m_discovery.restart();
 }
 

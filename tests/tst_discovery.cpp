@@ -340,6 +340,31 @@ private slots:
         QVERIFY(m_t->boxes.texts.size() == 1);
     }
 
+    void askingAgainEndsThePauseOfAFailedAddress() {
+        // The editor's computer dropped the connect (a firewall, a restart); the editor then
+        // listens there again while its address is left alone. The user's press on the plug is
+        // one attempt, not a loop: the address is tried at once.
+        QTcpServer editor;
+        QVERIFY(editor.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = editor.serverPort();
+        const QByteArray address = "127.0.0.1m" + QByteArray::number(port);
+        editor.close();
+        answerAndEndRound(address);
+        QVERIFY(events().contains("box: " + kNotFound));
+
+        QVERIFY(editor.listen(QHostAddress::LocalHost, port));
+        events().clear();
+        answerAndEndRound(address);
+        QVERIFY(!editor.waitForNewConnection(200));
+        QCOMPARE(events(), QStringList());
+
+        link().searchAgain();
+        discovery().nextRound();
+        answerAndEndRound(address);
+        QVERIFY(editor.hasPendingConnections() || editor.waitForNewConnection(10000));
+        QVERIFY(m_t->indicatorConnected());
+    }
+
     void manyAnswersMakeOneConnectEachRound_data() {
         QTest::addColumn<int>("before");    // failing answers waiting when the round ends
         QTest::addColumn<int>("whileOpen"); // failing answers sent while its box is open
