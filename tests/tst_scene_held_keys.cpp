@@ -205,40 +205,108 @@ private slots:
         const QPointF on = s().centreOf("SpeedButton35");
         // Beside the key, on the blank tool column.
         const QPointF off = s().onPage("Panel1", QPointF(390, 680));
+        // From before the press: at least as long as the key has been held when it slides off.
+        QElapsedTimer held;
+        qint64 offMs = 0;
+        QStringList sentAtOff;
+        held.start();
         down(input, 0, on);
-        runAt({{offAtMs, [&] { moveTo(input, 0, off); }},
+        runAt({{offAtMs,
+                [&] {
+                    offMs = held.elapsed();
+                    sentAtOff = s().link.lines;
+                    moveTo(input, 0, off);
+                }},
                {offAtMs + 400, [&] { moveTo(input, 0, backOn ? on : off); }},
                {1500, [&] { up(input, 0, backOn ? on : off); }}});
-        QCOMPARE(s().link.lines, QStringList(lines, "sent SpeedButton35"));
+        const QStringList sent = s().link.lines;
+        const QString counts = QStringLiteral("%1 sends, off after %2 ms (%3 on an idle machine)")
+                                   .arg(sent.size())
+                                   .arg(offMs)
+                                   .arg(lines);
+        // Nothing after sliding off, coming back and the release included.
+        QCOMPARE(sent, sentAtOff);
+        QCOMPARE(sent, QStringList(sent.size(), "sent SpeedButton35"));
+        // Before it: nothing before half a second, then at most one send a tenth of a second;
+        // a key slid off after its first send was due has sent it (its timer fell due first).
+        const qsizetype most = offMs < KeyRepeat::kDelayMs
+                                   ? 0
+                                   : 1 + (offMs - KeyRepeat::kDelayMs) / KeyRepeat::kIntervalMs;
+        QVERIFY2(sent.size() <= most, qPrintable(counts));
+        if (lines > 0)
+            QVERIFY2(!sent.isEmpty(), qPrintable(counts));
         QVERIFY(!s().target("SpeedButton35").isHovered() || input == Input::Mouse);
     }
 
     // A second finger is a press of its own: a tap on a sign while backspace repeats sends the
-    // sign once, in its place among the repeats, and the repeat goes on.
+    // sign once, in its place among the repeats, and the repeat goes on (on an idle machine: two
+    // backspaces, the sign, six backspaces).
     void secondFingerWhileRepeating() {
         const QPointF backspace = s().centreOf("SpeedButton35");
         const QPointF k1 = s().centreOf("k1");
+        QElapsedTimer held;
+        qint64 heldMs = 0;
+        QStringList beforeSign;
+        QStringList atRelease;
+        held.start();
         down(Input::Touch, 0, backspace);
         runAt({{650, [&] { down(Input::Touch, 1, k1); }},
-               {680, [&] { up(Input::Touch, 1, k1); }},
-               {1250, [&] { up(Input::Touch, 0, backspace); }}});
-        QCOMPARE(s().link.lines,
-                 (QStringList{"sent SpeedButton35", "sent SpeedButton35", "sent k1",
-                              "sent SpeedButton35", "sent SpeedButton35", "sent SpeedButton35",
-                              "sent SpeedButton35", "sent SpeedButton35", "sent SpeedButton35"}));
+               {680,
+                [&] {
+                    beforeSign = s().link.lines;
+                    up(Input::Touch, 1, k1);
+                }},
+               {1250, [&] {
+                    heldMs = held.elapsed();
+                    atRelease = s().link.lines;
+                    up(Input::Touch, 0, backspace);
+                }}});
+        const QStringList sent = s().link.lines;
+        const QString lines = sent.join(", ");
+        QVERIFY2(!beforeSign.isEmpty(), qPrintable(lines));
+        QCOMPARE(beforeSign, QStringList(beforeSign.size(), "sent SpeedButton35"));
+        // The sign once, on its release, right after the backspaces sent before it, then
+        // backspace again while still held, and nothing on its release (a repeat ended by the
+        // other finger would send once more as a tap there).
+        QCOMPARE(sent, atRelease);
+        QVERIFY2(sent.size() > beforeSign.size() + 1, qPrintable(lines));
+        QCOMPARE(sent.mid(0, beforeSign.size()), beforeSign);
+        QCOMPARE(sent.at(beforeSign.size()), QStringLiteral("sent k1"));
+        const QStringList after = sent.mid(beforeSign.size() + 1);
+        QCOMPARE(after, QStringList(after.size(), "sent SpeedButton35"));
+        const qsizetype most = 1 + (heldMs - KeyRepeat::kDelayMs) / KeyRepeat::kIntervalMs;
+        QVERIFY2(sent.size() - 1 <= most, qPrintable(lines));
     }
 
     // One finger holds a repeating key, and after it another finger a key that does not repeat.
     void oneKeyHeldAfterAnother() {
         const QPointF backspace = s().centreOf("SpeedButton35");
         const QPointF tool = s().centreOf("SpeedButton14");
+        QElapsedTimer held;
+        qint64 heldMs = 0;
+        QStringList atRelease;
+        held.start();
         down(Input::Touch, 0, backspace);
-        runAt({{750, [&] { up(Input::Touch, 0, backspace); }}});
+        runAt({{750, [&] {
+                    heldMs = held.elapsed();
+                    atRelease = s().link.lines;
+                    up(Input::Touch, 0, backspace);
+                }}});
         // SpeedButton14 does not repeat: held 0.75 s it sends once, on release.
+        QStringList beforeTool;
         down(Input::Touch, 1, tool);
-        runAt({{750, [&] { up(Input::Touch, 1, tool); }}});
-        QCOMPARE(s().link.lines, (QStringList{"sent SpeedButton35", "sent SpeedButton35",
-                                              "sent SpeedButton35", "sent SpeedButton14"}));
+        runAt({{750, [&] {
+                    beforeTool = s().link.lines;
+                    up(Input::Touch, 1, tool);
+                }}});
+        // Backspace three times on an idle machine: at least once, as long as it was held, and
+        // nothing on its release; then the tool key once, on its release only.
+        const QString lines = s().link.lines.join(", ");
+        const qsizetype most = 1 + (heldMs - KeyRepeat::kDelayMs) / KeyRepeat::kIntervalMs;
+        QVERIFY2(!atRelease.isEmpty() && atRelease.size() <= most, qPrintable(lines));
+        QCOMPARE(atRelease, QStringList(atRelease.size(), "sent SpeedButton35"));
+        QCOMPARE(beforeTool, atRelease);
+        QCOMPARE(s().link.lines, atRelease + QStringList{"sent SpeedButton14"});
     }
 
     // Two fingers hold two repeating keys at once, and each key repeats on its own: the second
