@@ -45,6 +45,14 @@ private:
             fingerUp(finger, at);
     }
 
+    // The most sends a repeating key may make in a hold of heldMs: none before its delay, then
+    // one at the delay and at most one an interval after it.
+    static qsizetype mostSends(qint64 heldMs) {
+        if (heldMs < KeyRepeat::kDelayMs)
+            return 0;
+        return 1 + (heldMs - KeyRepeat::kDelayMs) / KeyRepeat::kIntervalMs;
+    }
+
     // Runs each step at its time after now, on precise timers, and waits until the last has run.
     void runAt(const QList<std::pair<int, std::function<void()>>> &steps) {
         int done = 0;
@@ -161,7 +169,7 @@ private slots:
             // Its own word only, the first before the release, at most one a tenth of a second
             // from half a second on, and nothing on the release (`lines` is what an idle machine
             // sends).
-            const qsizetype most = 1 + (heldMs - KeyRepeat::kDelayMs) / KeyRepeat::kIntervalMs;
+            const qsizetype most = mostSends(heldMs);
             const QString counts = QStringLiteral("%1 sends in %2 ms (%3 on an idle machine)")
                                        .arg(sent.size())
                                        .arg(heldMs)
@@ -229,10 +237,7 @@ private slots:
         QCOMPARE(sent, QStringList(sent.size(), "sent SpeedButton35"));
         // Before it: nothing before half a second, then at most one send a tenth of a second;
         // a key slid off after its first send was due has sent it (its timer fell due first).
-        const qsizetype most = offMs < KeyRepeat::kDelayMs
-                                   ? 0
-                                   : 1 + (offMs - KeyRepeat::kDelayMs) / KeyRepeat::kIntervalMs;
-        QVERIFY2(sent.size() <= most, qPrintable(counts));
+        QVERIFY2(sent.size() <= mostSends(offMs), qPrintable(counts));
         if (lines > 0)
             QVERIFY2(!sent.isEmpty(), qPrintable(counts));
         QVERIFY(!s().target("SpeedButton35").isHovered() || input == Input::Mouse);
@@ -274,7 +279,7 @@ private slots:
         QCOMPARE(sent.at(beforeSign.size()), QStringLiteral("sent k1"));
         const QStringList after = sent.mid(beforeSign.size() + 1);
         QCOMPARE(after, QStringList(after.size(), "sent SpeedButton35"));
-        const qsizetype most = 1 + (heldMs - KeyRepeat::kDelayMs) / KeyRepeat::kIntervalMs;
+        const qsizetype most = mostSends(heldMs);
         QVERIFY2(sent.size() - 1 <= most, qPrintable(lines));
     }
 
@@ -302,7 +307,7 @@ private slots:
         // Backspace three times on an idle machine: at least once, as long as it was held, and
         // nothing on its release; then the tool key once, on its release only.
         const QString lines = s().link.lines.join(", ");
-        const qsizetype most = 1 + (heldMs - KeyRepeat::kDelayMs) / KeyRepeat::kIntervalMs;
+        const qsizetype most = mostSends(heldMs);
         QVERIFY2(!atRelease.isEmpty() && atRelease.size() <= most, qPrintable(lines));
         QCOMPARE(atRelease, QStringList(atRelease.size(), "sent SpeedButton35"));
         QCOMPARE(beforeTool, atRelease);
