@@ -26,7 +26,7 @@ def load_soak():
 
 
 soak = load_soak()
-TARGETS = soak.read_targets(os.path.join(HERE, "..", "base", "window-layout.json"))
+TARGETS = soak.read_targets()
 
 
 def target(page, name):

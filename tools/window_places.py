@@ -4,6 +4,11 @@ The soak presses by it and checks the editor's lines against it; the installed p
 finds the key it taps by it."""
 
 import json
+import os
+
+# The window's layout table, as the client is built with it.
+LAYOUT_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "base",
+                           "window-layout.json")
 
 # The size the layout table is drawn for; the settings page is not in the table, and is centred.
 DESIGN_WIDTH, DESIGN_HEIGHT, SETTINGS_HEIGHT = 415, 710, 362
@@ -103,7 +108,7 @@ def button_row(row):
     return row + ["c13Click"] if len(row) == 5 else row
 
 
-def read_targets(layout_path, leave_out=NEVER):
+def read_targets(layout_path=LAYOUT_PATH, leave_out=NEVER):
     with open(layout_path) as f:
         layout = json.load(f)
     pages = {}
