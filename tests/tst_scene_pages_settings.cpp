@@ -57,6 +57,23 @@ private:
         const QRectF inBox = memo->mapRectToItem(logView(), cursor);
         return QRectF(0, 0, logView()->width(), logView()->height()).contains(inBox);
     }
+    // Where the log stands, for a failure's message.
+    QByteArray logPlace() {
+        QQuickItem *view = logView();
+        QRectF cursor;
+        QMetaObject::invokeMethod(
+            s().item("Memo1"), "positionToRectangle", Q_RETURN_ARG(QRectF, cursor),
+            Q_ARG(int, s().item("Memo1")->property("cursorPosition").toInt()));
+        return QString("scrolled to %1,%2 of %3x%4 in a %5x%6 box, cursor at y %7")
+            .arg(view->property("contentX").toReal())
+            .arg(view->property("contentY").toReal())
+            .arg(view->property("contentWidth").toReal())
+            .arg(view->property("contentHeight").toReal())
+            .arg(view->width())
+            .arg(view->height())
+            .arg(cursor.y())
+            .toUtf8();
+    }
     // Connection lines as the link appends them, numbered so that each can be told apart.
     void appendLogLines(int from, int to) {
         for (int i = from; i <= to; ++i)
@@ -79,7 +96,12 @@ private:
         }
         QTest::qWait(100);
         fingerUp(0, at);
-        QTRY_VERIFY(!view->property("moving").toBool());
+        // At rest: no longer moving, and back within its bounds (a rebound from beyond an end can
+        // outlast the movement when the box is scrolled while the finger is down).
+        QTRY_VERIFY2(!view->property("moving").toBool() &&
+                         view->property("verticalOvershoot").toReal() == 0 &&
+                         view->property("horizontalOvershoot").toReal() == 0,
+                     logPlace());
     }
 
     void openPage() {
@@ -253,18 +275,18 @@ private slots:
         // A finger pulls the log down to its first line; the lines that come meanwhile do not
         // take the reader away from it.
         panLog(QPointF(0, 200));
-        QVERIFY(logLineShown(0));
+        QVERIFY2(logLineShown(0), logPlace());
         const QPointF readingAt = logScroll();
         appendLogLines(7, 8);
         QCOMPARE(logScroll(), readingAt);
-        QVERIFY(logLineShown(0));
-        QVERIFY(!logLineShown(7));
+        QVERIFY2(logLineShown(0), logPlace());
+        QVERIFY2(!logLineShown(7), logPlace());
 
         // Pushed back up to the end, the log follows its newest line again.
         panLog(QPointF(0, -400));
-        QVERIFY(logLineShown(7));
+        QVERIFY2(logLineShown(7), logPlace());
         appendLogLines(9, 9);
-        QVERIFY(logLineShown(8));
+        QVERIFY2(logLineShown(8), logPlace());
         QVERIFY(!s().item("Memo1")->hasActiveFocus());
     }
 
