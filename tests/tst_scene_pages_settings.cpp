@@ -44,34 +44,35 @@ private:
     QPointF logScroll() {
         return {logView()->property("contentX").toReal(), logView()->property("contentY").toReal()};
     }
+    // Where the log draws the cursor at a position of its text, in the log's own units.
+    QRectF logCursorRect(int position) {
+        QRectF cursor;
+        QMetaObject::invokeMethod(s().item("Memo1"), "positionToRectangle",
+                                  Q_RETURN_ARG(QRectF, cursor), Q_ARG(int, position));
+        return cursor;
+    }
     // Whether the whole of a line of the log (counted from 0) lies inside the box.
     bool logLineShown(int line) {
-        QQuickItem *memo = s().item("Memo1");
-        const QString log = memo->property("text").toString();
+        const QString log = text("Memo1");
         int start = 0;
         for (int i = 0; i < line; ++i)
             start = log.indexOf('\n', start) + 1;
-        QRectF cursor;
-        QMetaObject::invokeMethod(memo, "positionToRectangle", Q_RETURN_ARG(QRectF, cursor),
-                                  Q_ARG(int, start));
-        const QRectF inBox = memo->mapRectToItem(logView(), cursor);
+        const QRectF inBox = s().item("Memo1")->mapRectToItem(logView(), logCursorRect(start));
         return QRectF(0, 0, logView()->width(), logView()->height()).contains(inBox);
     }
     // Where the log stands, for a failure's message.
     QByteArray logPlace() {
         QQuickItem *view = logView();
-        QRectF cursor;
-        QMetaObject::invokeMethod(
-            s().item("Memo1"), "positionToRectangle", Q_RETURN_ARG(QRectF, cursor),
-            Q_ARG(int, s().item("Memo1")->property("cursorPosition").toInt()));
+        const QPointF scroll = logScroll();
+        const int cursor = s().item("Memo1")->property("cursorPosition").toInt();
         return QString("scrolled to %1,%2 of %3x%4 in a %5x%6 box, cursor at y %7")
-            .arg(view->property("contentX").toReal())
-            .arg(view->property("contentY").toReal())
+            .arg(scroll.x())
+            .arg(scroll.y())
             .arg(view->property("contentWidth").toReal())
             .arg(view->property("contentHeight").toReal())
             .arg(view->width())
             .arg(view->height())
-            .arg(cursor.y())
+            .arg(logCursorRect(cursor).y())
             .toUtf8();
     }
     // Connection lines as the link appends them, numbered so that each can be told apart.
