@@ -4,7 +4,9 @@
 #include "app/MainWindowScene.h"
 
 #include <QString>
+#include <memory>
 
+class CompositorIdleInhibitor;
 class QQuickWindow;
 class QuickMessageBoxes;
 
@@ -21,6 +23,7 @@ class ClientStartup {
 public:
     explicit ClientStartup(QuickMessageBoxes &boxes, SettingsFile settingsFile = SettingsFile(),
                            DiscoveryEndpoints endpoints = DiscoveryEndpoints());
+    ~ClientStartup();
 
     MainClient &client() { return m_client; }
     // Null when the layout could not be loaded; errors() then says why, and there is nothing to
@@ -32,6 +35,12 @@ public:
     // cannot take its port (a second copy of the client holds it): then the error box has been
     // shown, in front of the fitted pages, and has been answered, and the client must not go on.
     bool start();
+
+    // Once started: while the display option ScreenOn is checked, every route the desktop offers
+    // is asked to keep the screen on: the D-Bus screen saver of the session bus (X11 desktops,
+    // GNOME, Phosh, Plasma) and, on Wayland, the compositor's idle inhibitor on the window
+    // (labwc, wayfire, sway have only this one). Each route that is missing is passed over.
+    void keepScreenOn();
 
 private:
     // What the first frame waits for and loading the window's QML does not: the font database
@@ -46,4 +55,5 @@ private:
     ReadAhead m_readAhead;
     MainClient m_client;
     MainWindowScene m_scene;
+    std::unique_ptr<CompositorIdleInhibitor> m_compositorIdle;
 };

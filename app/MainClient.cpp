@@ -2,6 +2,7 @@
 
 #include "app/MessageBoxes.h"
 #include "base/Version.h"
+#include "desktop/KeyFeedback.h"
 #include "desktop/ScreenSaverInhibitor.h"
 #include "link/CommandLink.h"
 
@@ -71,10 +72,16 @@ void MainClient::keepScreenOnThrough(const QDBusConnection &bus) {
     screenSaver->setInhibited(m_fields.screenOn());
 }
 
-void MainClient::keepScreenOnThroughSessionBus() {
+void MainClient::giveKeyFeedbackThrough(const QDBusConnection &bus) {
+    m_keyFeedback = new KeyFeedback(bus, QGuiApplication::desktopFileName(), this);
+}
+
+void MainClient::useSessionBus() {
     auto *connecting = new QFutureWatcher<QDBusConnection>(this);
     connect(connecting, &QFutureWatcher<QDBusConnection>::finished, this, [this, connecting] {
-        keepScreenOnThrough(connecting->result());
+        const QDBusConnection bus = connecting->result();
+        keepScreenOnThrough(bus);
+        giveKeyFeedbackThrough(bus);
         connecting->deleteLater();
     });
     connecting->setFuture(QtConcurrent::run([] { return QDBusConnection::sessionBus(); }));
@@ -111,6 +118,19 @@ void MainClient::closeForTermination() {
 }
 
 bool MainClient::press(const QString &control) {
+    // Asked for once the press has run as far as its line to the editor: when the handler
+    // returns, or as soon as a box it shows lets the event loop run. The line comes first, and
+    // the finger still feels the key while a box waits for an answer.
+    if (m_keyFeedback)
+        QMetaObject::invokeMethod(m_keyFeedback, &KeyFeedback::keyPressed, Qt::QueuedConnection);
+    return runPress(control);
+}
+
+bool MainClient::pressAgain(const QString &control) {
+    return runPress(control);
+}
+
+bool MainClient::runPress(const QString &control) {
     const int boxesBefore = m_boxes.shown();
     const auto found = m_presses.constFind(control);
     if (found != m_presses.cend())

@@ -17,6 +17,7 @@
 #include <QObject>
 
 class CommandLink;
+class KeyFeedback;
 class QDBusConnection;
 
 // The main window's behaviour: its pages, their scaling, the settings page's fields, the
@@ -64,6 +65,8 @@ public:
     // table was read, runs. False when it showed a message box (a refused word, no connection):
     // a key that repeats while held stops there.
     Q_INVOKABLE bool press(const QString &control) override;
+    // The same press, but a held key's send after its first: no feedback to the finger.
+    bool pressAgain(const QString &control) override;
     // The boxes every handler of the window shows its messages in; a link put in the server
     // link's place shows its own there too.
     MessageBoxes &boxes() { return m_boxes; }
@@ -80,10 +83,14 @@ public:
     // asked not to blank the screen, until the option is unchecked or the window goes away.
     // Called once, after FormCreate, so that the file's state makes the first request.
     void keepScreenOnThrough(const QDBusConnection &bus);
-    // The same through the session bus, which the program uses. Connecting to a bus waits for
-    // the bus's answer, which a hung bus may never give, so the connection is made on a thread
-    // of the pool and the screen saver is asked once it is there: the window never waits for it.
-    void keepScreenOnThroughSessionBus();
+    // From now on every press of a key (not a held key's later sends) asks the feedback daemon
+    // on this bus for the system's key feedback, a vibration or a click, after the press's line
+    // has gone to the editor.
+    void giveKeyFeedbackThrough(const QDBusConnection &bus);
+    // Both through the session bus, which the program uses. Connecting to a bus waits for the
+    // bus's answer, which a hung bus may never give, so the connection is made on a thread of
+    // the pool and the desktop is asked once it is there: the window never waits for it.
+    void useSessionBus();
     // The window was resized or activated: the pages are stretched to its size.
     Q_INVOKABLE void fitPagesToWindow(int windowWidth, int windowHeight);
     // The window is closing: writes the settings file. The first failure is shown in the error
@@ -118,6 +125,8 @@ private:
     void enterCursorPage();
     // The cursor page's return: the keyboard page, and the editor told without an answer.
     void leaveCursorPage();
+    // The control's handler; false when it showed a message box.
+    bool runPress(const QString &control);
     // One word to the editor, nothing else changes.
     void sendWord(const QString &word);
 
@@ -135,6 +144,7 @@ private:
     AccessibleNames m_names;
     WindowLayoutTable m_layout;
     QHash<QString, PressHandlers::Press> m_presses;
+    KeyFeedback *m_keyFeedback = nullptr;
     bool m_settingsRead = false;
     bool m_closeFailedBefore = false;
 };

@@ -60,8 +60,9 @@ int main(int argc, char *argv[]) {
     // start.
     if (!startup.start())
         return 1;
-    // The settings file has set the display option: the screen saver hears of it from now on.
-    client.keepScreenOnThroughSessionBus();
+    // The settings file has set the display option: the screen saver and the compositor hear of
+    // it from now on.
+    startup.keepScreenOn();
 #ifdef __GLIBC__
     // Pages go back a few seconds after a burst of work, once (or every half minute while the
     // work goes on); an idle client never wakes for them.

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 #include <optional>
 
 class QDBusPendingCallWatcher;
+
+// Where every route of keeping the screen on says what it asked and what came of it.
+Q_DECLARE_LOGGING_CATEGORY(lcScreenSaver)
 
 // Asks the desktop's screen saver not to blank the screen, and ends that request, through the
 // freedesktop screen-saver interface (org.freedesktop.ScreenSaver: Inhibit gives a cookie,

@@ -126,8 +126,10 @@ void ButtonGroup::press(const QString &name) {
 KeyRepeat::Press ButtonGroup::heldPress(int button) {
     if (!m_member->buttons[button].repeats)
         return {};
-    return [receiver = m_receiver, name = m_member->buttons[button].name] {
-        return receiver ? receiver->press(name) : true;
+    return [receiver = m_receiver, name = m_member->buttons[button].name](bool again) {
+        if (!receiver)
+            return true;
+        return again ? receiver->pressAgain(name) : receiver->press(name);
     };
 }
 

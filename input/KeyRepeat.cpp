@@ -58,8 +58,9 @@ void KeyRepeat::send() {
     // and with it this repeat; what it needs is kept here.
     const QPointer<KeyRepeat> self(this);
     const Press press = m_press;
+    const bool again = m_sent > 1;
     bool wentThrough = true;
-    PressQueue::instance().submit([&wentThrough, press] { wentThrough = press(); });
+    PressQueue::instance().submit([&wentThrough, press, again] { wentThrough = press(again); });
     if (!self || m_ended)
         return;
     if (!wentThrough) {

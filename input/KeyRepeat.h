@@ -51,8 +51,9 @@ public:
     static constexpr int kDelayMs = 500;
     static constexpr int kIntervalMs = 100;
 
-    // Runs one press of the key; false when it showed a message box.
-    using Press = std::function<bool()>;
+    // Runs one press of the key; false when it showed a message box. `again` is true for every
+    // send of a hold after its first.
+    using Press = std::function<bool(bool again)>;
 
     // The hold is timed from now, on the clock given.
     KeyRepeat(Press press, QObject *parent,

@@ -52,9 +52,9 @@ void PressArea::showPressing(bool pressing) {
     stateChanged();
 }
 
-bool PressArea::runPress() {
+bool PressArea::runPress(bool again) {
     if (m_receiver)
-        return m_receiver->press(objectName());
+        return again ? m_receiver->pressAgain(objectName()) : m_receiver->press(objectName());
     emit clicked();
     return true;
 }
@@ -62,7 +62,9 @@ bool PressArea::runPress() {
 KeyRepeat::Press PressArea::heldPress(int) {
     if (!m_repeatsWhenHeld)
         return {};
-    return [area = QPointer<PressArea>(this)] { return area ? area->runPress() : true; };
+    return [area = QPointer<PressArea>(this)](bool again) {
+        return area ? area->runPress(again) : true;
+    };
 }
 
 void PressArea::stateChanged() {

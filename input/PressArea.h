@@ -78,8 +78,9 @@ private:
     void pressingChanged() override { stateChanged(); }
     // Signals what changed of `hovered` and `pressed` since last told.
     void stateChanged();
-    // Runs one press now; false when it showed a message box.
-    bool runPress();
+    // Runs one press now, or a held key's later send (`again`); false when it showed a message
+    // box.
+    bool runPress(bool again = false);
     // As a member of a page that takes its presses.
     PointerTracker::Targets &memberTargets() override { return *this; }
     void leavePage() override { m_surface = nullptr; }

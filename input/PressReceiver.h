@@ -16,4 +16,7 @@ public:
     // user a message box (a refused word, no connection): a key that repeats while held stops
     // there.
     virtual bool press(const QString &control) = 0;
+    // A held key's sends after its first: the same press, but no new touch of the user's, so
+    // nothing of it is given back to the finger.
+    virtual bool pressAgain(const QString &control) { return press(control); }
 };

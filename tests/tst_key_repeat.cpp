@@ -86,8 +86,11 @@ private slots:
         auto owned = std::make_unique<HandClock>();
         HandClock &clock = *owned;
         QList<qint64> sent;
-        const auto press = [&] {
+        // Whether each send was told it is a later send of the hold (no new touch to feel).
+        QList<bool> toldAgain;
+        const auto press = [&](bool again) {
             sent.append(clock.now);
+            toldAgain.append(again);
             if (sent.size() == slowSend)
                 clock.now += 250;
             return sent.size() != refusedSend;
@@ -96,6 +99,10 @@ private slots:
         KeyRepeat repeat(press, &owner, std::move(owned));
         clock.moveTo(heldMs);
         QCOMPARE(sent, sentAtMs);
+        QList<bool> laterSends(sentAtMs.size(), true);
+        if (!laterSends.isEmpty())
+            laterSends.first() = false;
+        QCOMPARE(toldAgain, laterSends);
         QCOMPARE(repeat.hasSent(), !sentAtMs.isEmpty());
         QCOMPARE(repeat.isRepeating(), !sentAtMs.isEmpty() && refusedSend == 0);
 
@@ -111,7 +118,7 @@ private slots:
         auto owned = std::make_unique<HandClock>();
         HandClock &clock = *owned;
         QObject owner;
-        KeyRepeat repeat([] { return true; }, &owner, std::move(owned));
+        KeyRepeat repeat([](bool) { return true; }, &owner, std::move(owned));
         int told = 0;
         connect(&repeat, &KeyRepeat::repeatingChanged, this, [&] { ++told; });
         clock.moveTo(499);
@@ -132,7 +139,7 @@ private slots:
         QObject owner;
         int sent = 0;
         KeyRepeat repeat(
-            [&] {
+            [&](bool) {
                 ++sent;
                 return true;
             },
@@ -153,8 +160,8 @@ private slots:
         int changes = 0;
         KeyRepeats repeats(&owner, [&] { ++changes; });
         const int finger = 1;
-        repeats.start(KeyRepeats::kMouse, [] { return true; });
-        repeats.start(finger, [] { return true; });
+        repeats.start(KeyRepeats::kMouse, [](bool) { return true; });
+        repeats.start(finger, [](bool) { return true; });
         QTRY_VERIFY(repeats.isRepeating(KeyRepeats::kMouse) && repeats.isRepeating(finger));
         QVERIFY(repeats.end(finger));
         QVERIFY(!repeats.isRepeating(finger));

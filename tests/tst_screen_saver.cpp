@@ -240,7 +240,7 @@ private slots:
         auto client = std::make_unique<MainClient>(boxes, SettingsFile(documents.path()),
                                                    loopbackDiscovery());
         client->readSettings();
-        client->keepScreenOnThroughSessionBus();
+        client->useSessionBus();
         // Nothing has waited for the bus yet.
         QVERIFY(!client->findChild<ScreenSaverInhibitor *>());
         QTRY_VERIFY_WITH_TIMEOUT(client->findChild<ScreenSaverInhibitor *>(), kPatience);
