@@ -3,6 +3,7 @@
 #include "app/FreePagesWhenIdle.h"
 #include "app/MessageBoxes.h"
 #include "base/Version.h"
+#include "desktop/DisplayCheck.h"
 #include "desktop/InterfaceLanguage.h"
 #include "desktop/TerminationSignals.h"
 
@@ -24,6 +25,10 @@ int main(int argc, char *argv[]) {
     const CommandLine commandLine(arguments);
     if (!commandLine.startsTheClient())
         return commandLine.printAnswer();
+    if (const auto missing = missingDisplay(QProcessEnvironment::systemEnvironment())) {
+        std::fprintf(stderr, "qs-client: %s\n", qPrintable(*missing));
+        return 1;
+    }
 
     QGuiApplication app(argc, argv);
     // The name people see: screen readers, the screen saver's list of who keeps it off.

@@ -13,9 +13,11 @@
 // instead (see PressInstructions); no timing and no floor then.
 #include "LoopbackClient.h"
 #include "PressInstructions.h"
+#include "desktop/KeyFeedback.h"
 #include "input/ButtonGroup.h"
 
 #include <QCommandLineParser>
+#include <QDBusConnection>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -288,6 +290,17 @@ int main(int argc, char *argv[]) {
     if (!QTest::qWaitForWindowExposed(window))
         return 1;
     QTest::qWait(100);
+
+    // With a session bus (run.py gives one with feedbackd on it) every press asks for the key's
+    // feedback, as on a phone.
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+        client.giveKeyFeedbackThrough(QDBusConnection::sessionBus());
+        const auto *feedback = client.findChild<KeyFeedback *>();
+        if (!QTest::qWaitFor([feedback] { return feedback->isAvailable(); }, 5000)) {
+            std::fprintf(stderr, "bench-press: no feedback daemon on the session bus\n");
+            return 1;
+        }
+    }
 
     client.fields()->setHost(QStringLiteral("127.0.0.1"));
     client.fields()->setPort(QString::number(editorPort));

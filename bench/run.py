@@ -137,6 +137,40 @@ def parse_figures(text):
     return figures
 
 
+class FeedbackDaemon:
+    """A session bus of the bench's own with the system's feedback daemon on it, as on a phone;
+    the daemon has no haptic device here and plays no sound, but takes and handles every
+    request."""
+
+    def __init__(self):
+        self.work = tempfile.mkdtemp(prefix="qs-bench-bus-")
+        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                     f"--address=unix:path={self.work}/bus", "--print-address=1"],
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.address = self.bus.stdout.readline().strip()
+        if not self.address:
+            self.close()
+            sys.exit("the bench's session bus did not start")
+        self.daemon = subprocess.Popen(["/usr/libexec/feedbackd"],
+                                       env=dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.address,
+                                                GSETTINGS_BACKEND="memory"),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def close(self):
+        for proc in (getattr(self, "daemon", None), self.bus):
+            if proc is not None and proc.poll() is None:
+                proc.terminate()
+                proc.wait(timeout=10)
+        self.bus.stdout.close()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.close()
+
+
 def press_figures(build, bench, env):
     # The bench and the editor share one core. Left to the scheduler, the editor is woken on the
     # other core or on the same one depending on what else the machine runs, which alone moves
@@ -206,7 +240,11 @@ def main():
     bench = os.path.join(build, "bench")
 
     startup = startup_figures(bench, env)
-    press = press_figures(build, bench, env)
+    # The press as on a phone, feedbackd asked on every press, and as on a desktop without it.
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    with FeedbackDaemon() as feedback:
+        press = press_figures(build, bench, dict(env, DBUS_SESSION_BUS_ADDRESS=feedback.address))
+    unfelt = press_figures(build, bench, env)
     instructions = instruction_figures(build, bench, env) if args.instructions else None
 
     # measure, client, floor, ratio, client - floor, target, verdict
@@ -218,8 +256,13 @@ def main():
                      verdict(ratio, limit) if limit is not None else ""))
 
     c, f = press["client"], press["floor"]
-    compared("press, median (µs)", f"{c['median_us']:.0f}", f"{f['median_us']:.0f}",
-             c["median_us"] / f["median_us"], f"+{c['median_us'] - f['median_us']:.0f} µs", 2)
+    compared("press, feedbackd asked, median (µs)", f"{c['median_us']:.0f}",
+             f"{f['median_us']:.0f}", c["median_us"] / f["median_us"],
+             f"+{c['median_us'] - f['median_us']:.0f} µs", 1.6)
+    uc, uf = unfelt["client"], unfelt["floor"]
+    compared("press, no session bus, median (µs)", f"{uc['median_us']:.0f}",
+             f"{uf['median_us']:.0f}", uc["median_us"] / uf["median_us"],
+             f"+{uc['median_us'] - uf['median_us']:.0f} µs", 2)
     nf = press["client_frameless"]
     compared(f"press that drew no frame ({nf['count']:.0f} of {c['count']:.0f}), "
              "99th percentile (µs)", f"{nf['p99_us']:.0f}", f"{f['p99_us']:.0f}",

@@ -78,9 +78,8 @@ bool CompositorIdleInhibitor::eventFilter(QObject *watched, QEvent *event) {
 
 void CompositorIdleInhibitor::follow() {
     const bool managed = m_manager && m_manager->isActive();
-    wl_surface *surface = m_window && m_window->isVisible() && managed
-                              ? waylandSurfaceOf(*m_window)
-                              : nullptr;
+    wl_surface *surface =
+        m_window && m_window->isVisible() && managed ? waylandSurfaceOf(*m_window) : nullptr;
     if (m_inhibitor && (!m_wanted || surface != m_inhibitedSurface))
         release();
     if (!m_wanted || m_inhibitor)

@@ -55,17 +55,16 @@ KeyFeedback::KeyFeedback(QDBusConnection bus, QString appId, QObject *parent)
     QDBusMessage hasOwner = busCall(QStringLiteral("NameHasOwner"));
     hasOwner << kService;
     askBus<bool>(m_bus, hasOwner, this, [this](bool running) { setRunning(running); });
-    askBus<QStringList>(m_bus, busCall(QStringLiteral("ListActivatableNames")), this,
-                        [this](const QStringList &names) {
-                            setActivatable(names.contains(kService));
-                        });
+    askBus<QStringList>(
+        m_bus, busCall(QStringLiteral("ListActivatableNames")), this,
+        [this](const QStringList &names) { setActivatable(names.contains(kService)); });
 }
 
 void KeyFeedback::keyPressed() {
     if (!isAvailable())
         return;
-    QDBusMessage trigger =
-        QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("TriggerFeedback"));
+    QDBusMessage trigger = QDBusMessage::createMethodCall(kService, kPath, kService,
+                                                          QStringLiteral("TriggerFeedback"));
     trigger << m_appId << kKeyEvent << QVariantMap() << kProfileTimeout;
     if (!m_bus.send(trigger))
         qCDebug(lcKeyFeedback) << "feedback could not be asked for:" << m_bus.lastError().message();

@@ -40,8 +40,13 @@ private:
         return environment;
     }
 
-    void startClient(QProcess &client, const QTemporaryDir &home, const QStringList &arguments) {
-        client.setProcessEnvironment(environmentWithHome(home));
+    // `unset` names variables of the environment the client is started without.
+    void startClient(QProcess &client, const QTemporaryDir &home, const QStringList &arguments,
+                     const QStringList &unset = {}) {
+        QProcessEnvironment environment = environmentWithHome(home);
+        for (const QString &name : unset)
+            environment.remove(name);
+        client.setProcessEnvironment(environment);
         client.start(QStringLiteral("ip"), QStringList{"netns", "exec", m_clientNs,
                                                        PrivateNetwork::built("../qs-client")} +
                                                arguments);
@@ -103,6 +108,8 @@ private slots:
 
     void answersAndEnds_data() {
         QTest::addColumn<QStringList>("arguments");
+        // Variables of the environment the client is started without.
+        QTest::addColumn<QStringList>("unset");
         QTest::addColumn<int>("exitCode");
         // What standard output and standard error must match (empty: must be empty).
         QTest::addColumn<QString>("out");
@@ -111,21 +118,31 @@ private slots:
         const QString usage = "^Usage: qs-client \\[options\\]\\n.*QS Client.*"
                               "-h, --help.*-v, --version";
         const QString version = "^qs-client " + QRegularExpression::escape(QS_VERSION) + "\\n$";
-        QTest::addRow("--help") << QStringList{"--help"} << 0 << usage << "";
-        QTest::addRow("-h") << QStringList{"-h"} << 0 << usage << "";
-        QTest::addRow("--version") << QStringList{"--version"} << 0 << version << "";
-        QTest::addRow("-v") << QStringList{"-v"} << 0 << version << "";
-        QTest::addRow("unknown option") << QStringList{"--frobnicate"} << 2 << ""
+        const QStringList none;
+        const QStringList noDisplay{"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET",
+                                    "QT_QPA_PLATFORM"};
+        QTest::addRow("--help") << QStringList{"--help"} << none << 0 << usage << "";
+        QTest::addRow("-h") << QStringList{"-h"} << none << 0 << usage << "";
+        QTest::addRow("--version") << QStringList{"--version"} << none << 0 << version << "";
+        QTest::addRow("-v") << QStringList{"-v"} << none << 0 << version << "";
+        QTest::addRow("unknown option") << QStringList{"--frobnicate"} << none << 2 << ""
                                         << "^Unknown option 'frobnicate'\\.\\n\\n" + usage.mid(1);
-        QTest::addRow("toolkit option") << QStringList{"-platform", "offscreen"} << 2 << ""
+        QTest::addRow("toolkit option") << QStringList{"-platform", "offscreen"} << none << 2 << ""
                                         << "^Unknown option 'platform'\\.\\n\\n" + usage.mid(1);
-        QTest::addRow("argument") << QStringList{"10.0.0.7"} << 2 << ""
+        QTest::addRow("argument") << QStringList{"10.0.0.7"} << none << 2 << ""
                                   << "^Unexpected argument '10\\.0\\.0\\.7'\\.\\n\\n" +
                                          usage.mid(1);
+        // No display and no platform chosen: one line that says so, instead of Qt's abort.
+        QTest::addRow("no display") << QStringList() << noDisplay << 1 << ""
+                                    << "^qs-client: no display to show the window on: neither "
+                                       "DISPLAY nor WAYLAND_DISPLAY is set [^\\n]*\\n$";
+        QTest::addRow("--help without a display")
+            << QStringList{"--help"} << noDisplay << 0 << usage << "";
     }
 
     void answersAndEnds() {
         QFETCH(QStringList, arguments);
+        QFETCH(QStringList, unset);
         QFETCH(int, exitCode);
         QFETCH(QString, out);
         QFETCH(QString, err);
@@ -135,7 +152,7 @@ private slots:
         QVERIFY(sentBefore >= 0);
 
         QProcess client;
-        startClient(client, home, arguments);
+        startClient(client, home, arguments, unset);
         QVERIFY(client.waitForFinished(10000));
         QCOMPARE(client.exitStatus(), QProcess::NormalExit);
         QCOMPARE(client.exitCode(), exitCode);

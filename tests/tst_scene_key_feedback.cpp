@@ -58,8 +58,8 @@ public:
 
     // The key feedback events asked for by an app, as the daemon logged them.
     int keyEventsFor(const QString &app) {
-        const QRegularExpression event(
-            QStringLiteral("Event 'button-pressed' for '%1' ").arg(QRegularExpression::escape(app)));
+        const QRegularExpression event(QStringLiteral("Event 'button-pressed' for '%1' ")
+                                           .arg(QRegularExpression::escape(app)));
         return int(QString::fromUtf8(log()).count(event));
     }
 
@@ -156,8 +156,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(feedbackOf(s)->isAvailable(), kPatience);
 
         // Beside the key, on the blank tool column.
-        const QPointF at = key.isEmpty() ? s.onPage(QStringLiteral("Panel1"), QPointF(390, 680))
-                                         : s.centreOf(key);
+        const QPointF at =
+            key.isEmpty() ? s.onPage(QStringLiteral("Panel1"), QPointF(390, 680)) : s.centreOf(key);
         for (int i = 0; i < taps; ++i) {
             fingerDown(s.window(), 0, at);
             if (holdMs > 0) {
