@@ -24,6 +24,7 @@ import time
 
 WINDOW_SIZES = [(769, 816), (1920, 1200), (2560, 1600)]
 STARTUP_ROUNDS = 20
+FIRST_CONNECT_STARTS = 7
 # Under callgrind a press costs about as much as a thousand natively; these are enough for a
 # steady figure.
 COUNTED_PRESSES = 200
@@ -96,12 +97,16 @@ def startup_figures(bench, env):
 class Editor:
     """The stand-in editor on a free loopback port, answering "ok" to every line."""
 
-    def __init__(self, build, preexec_fn=None):
+    def __init__(self, build, preexec_fn=None, discovery=False):
+        """With DISCOVERY, it answers discovery requests on udp_port, announcing 127.0.0.1 and
+        its TCP port to the request's source port."""
         self.port = free_port(socket.SOCK_STREAM)
+        self.udp_port = free_port(socket.SOCK_DGRAM)
+        answering = (["--announce", "127.0.0.1", "--reply-port", "0"] if discovery
+                     else ["--no-discovery"])
         self.proc = subprocess.Popen(
             [os.path.join(build, "tools", "qs-editor", "qs-editor"), "--bind", "127.0.0.1",
-             "--tcp-port", str(self.port), "--udp-port", str(free_port(socket.SOCK_DGRAM)),
-             "--no-discovery"],
+             "--tcp-port", str(self.port), "--udp-port", str(self.udp_port), *answering],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, preexec_fn=preexec_fn)
         deadline = time.monotonic() + 10
         while True:
@@ -191,6 +196,21 @@ def press_figures(build, bench, env):
     return parse_figures(press.stdout)
 
 
+def first_connect_figures(build, bench, env):
+    """The milliseconds from the first discovery answer to the connection opened, for each of
+    several starts of a client with no settings file and one editor that answers."""
+    times = []
+    with Editor(build, discovery=True) as editor:
+        for _ in range(FIRST_CONNECT_STARTS):
+            run = subprocess.run([os.path.join(bench, "bench-first-connect"),
+                                  str(free_port(socket.SOCK_DGRAM)), str(editor.udp_port)],
+                                 env=env, capture_output=True, text=True, timeout=60)
+            if run.returncode != 0:
+                sys.exit("bench-first-connect failed: " + run.stderr)
+            times.append(parse_figures(run.stdout)["first_answer_to_connected_ms"])
+    return times
+
+
 def callgrind_instructions(argv, env, scratch, name):
     """Runs a program under callgrind, counting only what it marks; returns the instructions
     counted and the program's own figures."""
@@ -245,6 +265,7 @@ def main():
     with FeedbackDaemon() as feedback:
         press = press_figures(build, bench, dict(env, DBUS_SESSION_BUS_ADDRESS=feedback.address))
     unfelt = press_figures(build, bench, env)
+    first_connect = first_connect_figures(build, bench, env)
     instructions = instruction_figures(build, bench, env) if args.instructions else None
 
     # measure, client, floor, ratio, client - floor, target, verdict
@@ -281,6 +302,11 @@ def main():
         compared(f"instructions per press (callgrind, {counted} presses; floor: one-item window)",
                  f"{client_ipp:,.0f}", f"{one_ipp:,.0f}", client_ipp / one_ipp,
                  f"+{client_ipp - one_ipp:,.0f}", 3)
+
+    connect_ms = statistics.median(first_connect)
+    rows.append((f"first answer to connection opened, median of {len(first_connect)} starts "
+                 "(ms)", f"{connect_ms:.0f}", "", "", f"{min(first_connect):.0f} to "
+                 f"{max(first_connect):.0f}", "≤ 400", verdict(connect_ms, 400)))
 
     startup_limits = {(769, 816): 1.5, (2560, 1600): 2}
     memory_limits = {(769, 816): 1.3}

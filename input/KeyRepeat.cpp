@@ -5,30 +5,7 @@
 #include <QPointer>
 #include <algorithm>
 
-SteadyRepeatClock::SteadyRepeatClock() {
-    m_timer.setSingleShot(true);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] {
-        // Taken first: the call may wait again.
-        const std::function<void()> due = std::move(m_due);
-        m_due = nullptr;
-        if (due)
-            due();
-    });
-    m_since.start();
-}
-
-void SteadyRepeatClock::wakeIn(qint64 ms, std::function<void()> due) {
-    m_due = std::move(due);
-    m_timer.start(int(std::max<qint64>(ms, 0)));
-}
-
-void SteadyRepeatClock::stop() {
-    m_timer.stop();
-    m_due = nullptr;
-}
-
-KeyRepeat::KeyRepeat(Press press, QObject *parent, std::unique_ptr<RepeatClock> clock)
+KeyRepeat::KeyRepeat(Press press, QObject *parent, std::unique_ptr<WakeClock> clock)
     : QObject(parent), m_press(std::move(press)), m_clock(std::move(clock)) {
     m_clock->wakeIn(kDelayMs, [this] { send(); });
 }

@@ -1,39 +1,12 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include "base/WakeClock.h"
+
 #include <QHash>
 #include <QObject>
-#include <QTimer>
 #include <functional>
 #include <limits>
 #include <memory>
-
-// What a held key reads the time of its hold from and waits on for its next send: the
-// machine's steady clock and a precise timer, or a clock that a test moves on by hand, so that
-// what a hold sends can be known to the millisecond.
-class RepeatClock {
-public:
-    virtual ~RepeatClock() = default;
-    // Milliseconds since the clock was made.
-    virtual qint64 elapsedMs() const = 0;
-    // `due` runs once, `ms` from now; a later wait replaces an earlier one that has not run.
-    virtual void wakeIn(qint64 ms, std::function<void()> due) = 0;
-    virtual void stop() = 0;
-};
-
-class SteadyRepeatClock final : public RepeatClock {
-public:
-    SteadyRepeatClock();
-
-    qint64 elapsedMs() const override { return m_since.elapsed(); }
-    void wakeIn(qint64 ms, std::function<void()> due) override;
-    void stop() override;
-
-private:
-    QElapsedTimer m_since;
-    QTimer m_timer;
-    std::function<void()> m_due;
-};
 
 // A key held down that repeats, as a key of a keyboard does: held past half a second it sends
 // at that moment, and then every tenth of a second for as long as its pointer stays on it. One
@@ -57,7 +30,7 @@ public:
 
     // The hold is timed from now, on the clock given.
     KeyRepeat(Press press, QObject *parent,
-              std::unique_ptr<RepeatClock> clock = std::make_unique<SteadyRepeatClock>());
+              std::unique_ptr<WakeClock> clock = std::make_unique<SteadyWakeClock>());
 
     // The key has sent while held, so its release sends nothing.
     bool hasSent() const { return m_sent > 0; }
@@ -73,7 +46,7 @@ private:
     void send();
 
     Press m_press;
-    std::unique_ptr<RepeatClock> m_clock;
+    std::unique_ptr<WakeClock> m_clock;
     qint64 m_nextDueMs = kDelayMs;
     int m_sent = 0;
     bool m_ended = false;

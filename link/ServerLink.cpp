@@ -22,10 +22,11 @@ std::optional<quint16> tcpPort(const QString &text) {
 
 } // namespace
 
-ServerLink::ServerLink(LinkReports &reports, DiscoveryEndpoints endpoints, QObject *parent)
+ServerLink::ServerLink(LinkReports &reports, DiscoveryEndpoints endpoints,
+                       std::unique_ptr<WakeClock> clock, QObject *parent)
     : QObject(parent), m_reports(reports), m_discovery(endpoints, reports),
       m_exchange(m_connection, m_discovery, reports),
-      m_failedAddresses(endpoints.retryAfterFailureMs) {
+      m_failedAddresses(endpoints.retryAfterFailureMs), m_settleClock(std::move(clock)) {
     connect(&m_connection, &TcpConnection::opened, this, &ServerLink::connectionOpened);
     connect(&m_connection, &TcpConnection::closed, this, &ServerLink::connectionClosed);
     connect(&m_discovery, &Discovery::answerTaken, this, &ServerLink::takeAnswer);
@@ -77,7 +78,7 @@ void ServerLink::searchAgain() {
 void ServerLink::connectTo(const QString &host, const QString &port, Asked asked) {
     const TcpConnection::InUse inUse(m_connection);
     m_discovery.stop();
-    m_roundAnswer.reset();
+    dropRoundAnswer();
     if (asked == Asked::ByUser)
         m_notFoundShown = false;
     const std::optional<quint16> number = tcpPort(port);
@@ -106,10 +107,12 @@ void ServerLink::takeAnswer(const QString &host, const QString &port) {
     if (!answerMayConnect(host, port))
         return;
     if (isServerAddress(host, port)) {
-        m_roundAnswer.reset();
+        dropRoundAnswer();
     } else {
-        if (!m_roundAnswer)
+        if (!m_roundAnswer) {
             m_roundAnswer = Answer{host, port};
+            m_settleClock->wakeIn(kSettleMs, [this] { settleRound(); });
+        }
         return;
     }
     setServerAddress(host, port);
@@ -120,7 +123,8 @@ void ServerLink::takeAnswer(const QString &host, const QString &port) {
 void ServerLink::settleRound() {
     if (!m_roundAnswer)
         return;
-    const Answer answer = *std::exchange(m_roundAnswer, std::nullopt);
+    const Answer answer = *m_roundAnswer;
+    dropRoundAnswer();
     if (!answerMayConnect(answer.host, answer.port))
         return;
     // Every answer takes the address, whether its connect is made or not.
@@ -142,11 +146,16 @@ bool ServerLink::answerMayConnect(const QString &host, const QString &port) {
     if (*open) {
         // The editor connected to stays, and so does its address in the fields; there is
         // nothing more to look for.
-        m_roundAnswer.reset();
+        dropRoundAnswer();
         m_discovery.stop();
         return false;
     }
     return m_failedAddresses.mayTry(host, port);
+}
+
+void ServerLink::dropRoundAnswer() {
+    m_roundAnswer.reset();
+    m_settleClock->stop();
 }
 
 bool ServerLink::isServerAddress(const QString &host, const QString &port) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/WakeClock.h"
 #include "link/CommandExchange.h"
 #include "link/Discovery.h"
 #include "link/FailedAddresses.h"
@@ -7,6 +8,7 @@
 #include "link/TcpConnection.h"
 
 #include <QObject>
+#include <memory>
 #include <optional>
 
 class LinkReports;
@@ -24,7 +26,14 @@ class ServerLink : public QObject {
     Q_OBJECT
 
 public:
-    ServerLink(LinkReports &reports, DiscoveryEndpoints endpoints = {}, QObject *parent = nullptr);
+    // How long after the first answer of a round the link waits for the editor it used last to
+    // answer too: editors on one local network answer within milliseconds of the request.
+    static constexpr int kSettleMs = 300;
+
+    // The settle wait runs on `clock`: the machine's own, or one a test moves on by hand.
+    explicit ServerLink(LinkReports &reports, DiscoveryEndpoints endpoints = {},
+                        std::unique_ptr<WakeClock> clock = std::make_unique<SteadyWakeClock>(),
+                        QObject *parent = nullptr);
 
     // As the window's layout completes: discovery's endpoint takes its port and discovery
     // starts. A port that cannot be taken is returned as the failure that ends the program, and
@@ -57,9 +66,11 @@ private:
     // connection or the user's last own attempt), and discovery goes on looking.
     void connectTo(const QString &host, const QString &port, Asked asked);
     // A discovery answer: taken at once when it names the server address, else the first of
-    // its round is kept until the round ends, in case the editor used last answers too.
+    // its round is kept for the settle time (or until the round ends, if that is sooner), in
+    // case the editor used last answers too.
     void takeAnswer(const QString &host, const QString &port);
     void settleRound();
+    void dropRoundAnswer();
     // Whether an answer may lead to a connect now; a failed check of the connection has been
     // shown in the error box already.
     bool answerMayConnect(const QString &host, const QString &port);
@@ -84,6 +95,7 @@ private:
     FailedAddresses m_failedAddresses;
     LocalAddressWatch m_localAddresses;
     std::optional<Answer> m_roundAnswer;
+    std::unique_ptr<WakeClock> m_settleClock;
     // The not-found box has been shown since the last connection or the user's last attempt.
     bool m_notFoundShown = false;
 };

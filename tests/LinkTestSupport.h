@@ -92,6 +92,7 @@ inline QByteArray receivedBy(QTcpSocket *peer, qsizetype bytes) {
     return all;
 }
 
+#include "HandClock.h"
 #include "TestSupport.h"
 #include "base/ClientFields.h"
 #include "link/LinkReports.h"
@@ -106,7 +107,9 @@ inline QByteArray receivedBy(QTcpSocket *peer, qsizetype bytes) {
 class LinkUnderTest : public LinkReports {
 public:
     explicit LinkUnderTest(DiscoveryEndpoints endpoints) : boxes(events) {
-        link = std::make_unique<ServerLink>(*this, std::move(endpoints));
+        auto clock = std::make_unique<HandClock>();
+        settleClock = clock.get();
+        link = std::make_unique<ServerLink>(*this, std::move(endpoints), std::move(clock));
         const auto addressToLink = [this] { link->setServerAddress(fields.host(), fields.port()); };
         QObject::connect(&fields, &ClientFields::hostChanged, addressToLink);
         QObject::connect(&fields, &ClientFields::portChanged, addressToLink);
@@ -144,6 +147,9 @@ public:
     RecordingBoxes boxes;
     ClientFields fields;
     std::unique_ptr<ServerLink> link;
+    // The link's settle wait after a round's first answer: it runs out only when a test moves
+    // this clock on, so a round otherwise ends only by nextRound().
+    HandClock *settleClock = nullptr;
 
 private:
     bool m_connected = false;

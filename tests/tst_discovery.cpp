@@ -295,6 +295,50 @@ private slots:
         QVERIFY(!passedOver.waitForNewConnection(200));
     }
 
+    // Editors on one network answer within milliseconds of the request: once a round's first
+    // answer has come, the editor used last has the settle time to answer too, and then the
+    // first answer is connected to, without waiting for the round to end.
+    void answersSettleAfterTheFirst_data() {
+        QTest::addColumn<int>("usedLastAnswersAtMs"); // -1: it never answers
+        QTest::addColumn<bool>("usedLastIsTaken");
+        QTest::addRow("one editor, not the one used last") << -1 << false;
+        QTest::addRow("the editor used last answers 250 ms after another") << 250 << true;
+        QTest::addRow("the editor used last answers at once after another") << 0 << true;
+    }
+
+    void answersSettleAfterTheFirst() {
+        QFETCH(int, usedLastAnswersAtMs);
+        QFETCH(bool, usedLastIsTaken);
+        HandClock &clock = *m_t->settleClock;
+        QTcpServer another;
+        QVERIFY(another.listen(QHostAddress::LocalHost, 0));
+        m_t->fields.setPort(QString::number(m_editorTcp.serverPort()));
+
+        answerAndWait("127.0.0.1m" + QByteArray::number(another.serverPort()));
+        QCOMPARE(events(), QStringList());
+        if (usedLastAnswersAtMs >= 0) {
+            clock.moveTo(usedLastAnswersAtMs);
+            QCOMPARE(events(), QStringList());
+            answerAndWait(editorAddress());
+        }
+        // Nothing before the settle time has passed since the first answer, unless the editor
+        // used last has answered.
+        clock.moveTo(ServerLink::kSettleMs - 1);
+        QCOMPARE(events().isEmpty(), !usedLastIsTaken);
+        clock.moveTo(ServerLink::kSettleMs);
+
+        QTcpServer &chosen = usedLastIsTaken ? m_editorTcp : another;
+        QTcpServer &passedOver = usedLastIsTaken ? another : m_editorTcp;
+        QVERIFY(chosen.hasPendingConnections() || chosen.waitForNewConnection(10000));
+        QCOMPARE(m_t->fields.port(), QString::number(chosen.serverPort()));
+        QCOMPARE(events(), (QStringList{"discovery: stopped", "log: Client connected with server",
+                                        "indicator: connected"}));
+        // Neither a later moment nor the round's end makes a second connect.
+        QVERIFY(!clock.waiting());
+        discovery().nextRound();
+        QVERIFY(!passedOver.waitForNewConnection(200));
+    }
+
     void failedAddressIsLeftAloneForAWhile() {
         // An editor announces a port where nothing listens. Its connect fails once with the box;
         // the same answer in the next rounds is not connected to again until its pause (here

@@ -1,3 +1,4 @@
+#include "HandClock.h"
 #include "input/KeyRepeat.h"
 #include "input/PressQueue.h"
 
@@ -8,35 +9,6 @@
 // A held key on a clock that the test moves on: the times of its sends are exact, whatever the
 // machine's load. (The window's tests hold keys on the real clock, and can only bound them.)
 namespace {
-
-class HandClock : public RepeatClock {
-public:
-    qint64 elapsedMs() const override { return now; }
-    void wakeIn(qint64 ms, std::function<void()> due) override {
-        m_wake = Wake{now + ms, std::move(due)};
-    }
-    void stop() override { m_wake.reset(); }
-
-    // Runs every wait that falls due up to `ms`, each at its own time.
-    void moveTo(qint64 ms) {
-        while (m_wake && m_wake->atMs <= ms) {
-            now = std::max(now, m_wake->atMs);
-            const std::function<void()> due = std::move(m_wake->due);
-            m_wake.reset();
-            due();
-        }
-        now = std::max(now, ms);
-    }
-
-    qint64 now = 0;
-
-private:
-    struct Wake {
-        qint64 atMs;
-        std::function<void()> due;
-    };
-    std::optional<Wake> m_wake;
-};
 
 // How a press of the held key goes: how long it keeps the user-interface thread, and whether
 // it shows a box.

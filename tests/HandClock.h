@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/WakeClock.h"
+
+#include <algorithm>
+#include <optional>
+
+// A clock that the test moves on by hand: what waits on it runs exactly when the test says the
+// time has come, whatever the machine's load.
+class HandClock : public WakeClock {
+public:
+    qint64 elapsedMs() const override { return now; }
+    void wakeIn(qint64 ms, std::function<void()> due) override {
+        m_wake = Wake{now + ms, std::move(due)};
+    }
+    void stop() override { m_wake.reset(); }
+
+    // Runs every wait that falls due up to `ms`, each at its own time.
+    void moveTo(qint64 ms) {
+        while (m_wake && m_wake->atMs <= ms) {
+            now = std::max(now, m_wake->atMs);
+            const std::function<void()> due = std::move(m_wake->due);
+            m_wake.reset();
+            due();
+        }
+        now = std::max(now, ms);
+    }
+    void moveOn(qint64 ms) { moveTo(now + ms); }
+
+    // A wait that has not run yet.
+    bool waiting() const { return m_wake.has_value(); }
+
+    qint64 now = 0;
+
+private:
+    struct Wake {
+        qint64 atMs;
+        std::function<void()> due;
+    };
+    std::optional<Wake> m_wake;
+};
