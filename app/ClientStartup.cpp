@@ -7,6 +7,9 @@
 #include <QImageReader>
 #include <QQuickWindow>
 #include <QThreadPool>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 ClientStartup::ClientStartup(QuickMessageBoxes &boxes, SettingsFile settingsFile,
                              DiscoveryEndpoints endpoints)
@@ -16,6 +19,13 @@ ClientStartup::ClientStartup(QuickMessageBoxes &boxes, SettingsFile settingsFile
 ClientStartup::~ClientStartup() = default;
 
 ClientStartup::ReadAhead::ReadAhead() {
+#ifdef __GLIBC__
+    // One heap for every thread, set before the first thread of the pool is made: the pictures
+    // are parsed and drawn on the pool's threads, and each thread's own heap would keep what the
+    // parse left behind, about half a megabyte, for the rest of the run, where the main thread
+    // takes it up again.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     QThreadPool::globalInstance()->start([] {
         QFontDatabase::families();
         QImageReader::supportedImageFormats();

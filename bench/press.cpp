@@ -24,7 +24,6 @@
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -47,8 +46,22 @@ struct Sign {
 // The sign buttons of the keyboard page that are shown, with their command words and centres in
 // window pixels, in the order the page builds them. The only place that knows how the page's
 // buttons are made.
+// A sign's command word: one of the signs' prefixes and a number. Read without a regular
+// expression, which the client never uses: its engine would count in the client's memory.
+bool isSignWord(const QString &name) {
+    static const QStringList prefixes{"xr", "sa", "di", "k", "a", "b",
+                                      "c",  "d",  "e",  "f", "g", "x"};
+    for (const QString &prefix : prefixes) {
+        if (!name.startsWith(prefix))
+            continue;
+        const QStringView number = QStringView(name).mid(prefix.size());
+        return !number.isEmpty() &&
+               std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); });
+    }
+    return false;
+}
+
 QList<Sign> collectSigns(QQuickWindow *window) {
-    static const QRegularExpression names(QStringLiteral("^(k|a|b|c|d|e|f|g|xr|x|sa|di)\\d+$"));
     QList<Sign> out;
     QList<QQuickItem *> pending{window->contentItem()};
     while (!pending.isEmpty()) {
@@ -56,7 +69,7 @@ QList<Sign> collectSigns(QQuickWindow *window) {
         // The signs are buttons of the shown groups, each group listing its own.
         if (const auto *group = qobject_cast<ButtonGroup *>(item)) {
             for (const QString &name : group->buttonNames()) {
-                if (names.match(name).hasMatch())
+                if (isSignWord(name))
                     out.append({name, group->buttonSceneRect(name).center().toPoint()});
             }
         }

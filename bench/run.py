@@ -25,6 +25,7 @@ import time
 WINDOW_SIZES = [(769, 816), (1920, 1200), (2560, 1600)]
 STARTUP_ROUNDS = 20
 FIRST_CONNECT_STARTS = 7
+SOFTWARE_PEAK_ROUNDS = 3
 # Under callgrind a press costs about as much as a thousand natively; these are enough for a
 # steady figure.
 COUNTED_PRESSES = 200
@@ -196,6 +197,31 @@ def press_figures(build, bench, env):
     return parse_figures(press.stdout)
 
 
+def software_peak_figures(build, bench, env):
+    """The whole process's peak resident memory (VmHWM, as the system counts it from outside)
+    under the software scene graph, as on a device without a GPU driver: the client connected to
+    the editor after its presses, and the minimal window at its first frame, in turn; KiB."""
+    figures = {"client_kib": [], "minimal_kib": []}
+    with tempfile.TemporaryDirectory() as scratch, Editor(build) as editor:
+        software = dict(screen_of_size(env, scratch, WINDOW_SIZES[0]), QT_QUICK_BACKEND="software")
+        for _ in range(SOFTWARE_PEAK_ROUNDS):
+            press = subprocess.Popen([os.path.join(bench, "bench-press"), str(editor.port),
+                                      str(free_port(socket.SOCK_DGRAM)),
+                                      str(free_port(socket.SOCK_DGRAM)), "--presses", "1000"],
+                                     env=software, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+            _, status, usage = os.wait4(press.pid, 0)
+            press.returncode = os.waitstatus_to_exitcode(status)
+            if press.returncode != 0:
+                sys.exit(f"bench-press under the software scene graph failed: {press.returncode}")
+            figures["client_kib"].append(usage.ru_maxrss)
+            _, kib = run_startup([os.path.join(bench, "bench-minimal-window"),
+                                  str(WINDOW_SIZES[0][0]), str(WINDOW_SIZES[0][1])], software,
+                                 WINDOW_SIZES[0])
+            figures["minimal_kib"].append(kib)
+    return figures
+
+
 def first_connect_figures(build, bench, env):
     """The milliseconds from the first discovery answer to the connection opened, for each of
     several starts of a client with no settings file and one editor that answers."""
@@ -266,6 +292,7 @@ def main():
         press = press_figures(build, bench, dict(env, DBUS_SESSION_BUS_ADDRESS=feedback.address))
     unfelt = press_figures(build, bench, env)
     first_connect = first_connect_figures(build, bench, env)
+    software_peak = software_peak_figures(build, bench, env)
     instructions = instruction_figures(build, bench, env) if args.instructions else None
 
     # measure, client, floor, ratio, client - floor, target, verdict
@@ -322,6 +349,11 @@ def main():
         compared(f"peak resident memory at start-up at {size[0]}×{size[1]} (MiB)",
                  f"{ck / 1024:.1f}", f"{mk / 1024:.1f}", ck / mk, f"+{(ck - mk) / 1024:.1f} MiB",
                  memory_limits.get(size))
+
+    ck, mk = max(software_peak["client_kib"]), max(software_peak["minimal_kib"])
+    compared("peak resident memory, software scene graph, connected after 1,000 presses "
+             "(VmHWM, MiB)", f"{ck / 1024:.1f}", f"{mk / 1024:.1f}", ck / mk,
+             f"+{(ck - mk) / 1024:.1f} MiB", 1.3)
 
     rss1, rss10 = press["rss_after_1000_kib"], press["rss_after_all_kib"]
     growth = (rss10 - rss1) / 1024

@@ -571,7 +571,8 @@ private slots:
         QTRY_COMPARE(look->opacity(), 0.5);
         QQuickItem *ellipse = look->childItems().first();
         QTRY_COMPARE(ellipse->opacity(), 175.0 / 255);
-        QCOMPARE(ellipse->mapRectToItem(look, QRectF(0, 0, 100, 100)).toRect(),
+        QCOMPARE(ellipse->mapRectToItem(look, QRectF(0, 0, ellipse->width(), ellipse->height()))
+                     .toRect(),
                  QRect(0, 0, 36, 36));
 
         // Non-square: an ellipse filling the rectangle.
@@ -580,10 +581,10 @@ private slots:
         QTest::mouseMove(window(), o7.toScene(QPointF(18, 18)).toPoint());
         QTRY_VERIFY(hoverLookOver(o7));
         QTRY_VERIFY(!k1.isHovered());
-        QCOMPARE(hoverLookOver(o7)
-                     ->childItems()
-                     .first()
-                     ->mapRectToItem(hoverLookOver(o7), QRectF(0, 0, 100, 100))
+        const QQuickItem *o7Ellipse = hoverLookOver(o7)->childItems().first();
+        QCOMPARE(o7Ellipse
+                     ->mapRectToItem(hoverLookOver(o7),
+                                     QRectF(0, 0, o7Ellipse->width(), o7Ellipse->height()))
                      .toRect(),
                  QRect(0, 0, 35, 36));
 

@@ -17,19 +17,11 @@ ButtonArea {
     hoverEnabled: true
     opacity: 1 - 0.5 * hoverLevel
 
-    // A circle stretched to the rectangle, so that a button that is not square gets an ellipse.
-    Rectangle {
+    // A button that is not square gets an ellipse.
+    HoverEllipse {
         enabled: false
         visible: button.hoverLevel > 0
-        width: 100
-        height: 100
-        radius: 50
-        antialiasing: true
-        color: "#808080"
-        opacity: button.hoverLevel * 175 / 255
-        transform: Scale {
-            xScale: button.width / 100
-            yScale: button.height / 100
-        }
+        anchors.fill: parent
+        level: button.hoverLevel
     }
 }

@@ -101,19 +101,10 @@ ButtonGroup {
             enabled: false
             slot: modelData
 
-            // A circle stretched to the rectangle, so that a button that is not square gets an
-            // ellipse.
-            Rectangle {
-                width: 100
-                height: 100
-                radius: 50
-                antialiasing: true
-                color: "#808080"
-                opacity: hoverLook.level * 175 / 255
-                transform: Scale {
-                    xScale: hoverLook.width / 100
-                    yScale: hoverLook.height / 100
-                }
+            // A button that is not square gets an ellipse.
+            HoverEllipse {
+                anchors.fill: parent
+                level: hoverLook.level
             }
         }
     }
