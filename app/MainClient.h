@@ -109,6 +109,7 @@ public:
     void appendLogLine(const QString &line) override { m_fields.appendLogLine(line); }
     void showConnected(bool connected) override;
     void showServerAddress(const QString &host, const QString &port) override;
+    void closeMessage(const QString &text) override { m_boxes.closeMessage(text); }
 
 signals:
     // The window is asked to close; its close handler decides.

@@ -16,6 +16,16 @@ void QuickMessageBoxes::showMessage(const QString &text) {
     loop.exec();
 }
 
+void QuickMessageBoxes::closeMessage(const QString &text) {
+    const qsizetype at = m_openTexts.lastIndexOf(text);
+    if (at < 0)
+        return;
+    // A box beneath others returns to whoever opened it once those above it have closed too.
+    m_loops.takeAt(at)->quit();
+    m_openTexts.removeAt(at);
+    emit openTextsChanged();
+}
+
 void QuickMessageBoxes::accept() {
     if (m_loops.isEmpty())
         return;

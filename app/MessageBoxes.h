@@ -15,6 +15,9 @@ public:
 
     // A message of the program, shown as given.
     virtual void showMessage(const QString &text) = 0;
+    // The box of that message, the one opened last if several are, closes as if OK had been
+    // pressed on it; nothing when none is open.
+    virtual void closeMessage(const QString &text) { Q_UNUSED(text) }
 
     // The report of a failure that no handler catches: its own text, ended by a full stop.
     void showError(const QString &failureText) { showMessage(errorText(failureText)); }
@@ -34,6 +37,7 @@ public:
         ++m_shown;
         m_boxes.showMessage(text);
     }
+    void closeMessage(const QString &text) override { m_boxes.closeMessage(text); }
     // How many have been shown, those still open included.
     int shown() const { return m_shown; }
 
@@ -53,6 +57,7 @@ public:
     using QObject::QObject;
 
     void showMessage(const QString &text) override;
+    void closeMessage(const QString &text) override;
     QStringList openTexts() const { return m_openTexts; }
 
     // OK on the box on top.

@@ -50,7 +50,9 @@ int main(int argc, char *argv[]) {
     const int presses = QByteArray(argv[3]).toInt();
 
     TcpConnection connection;
-    if (!connection.open(QStringLiteral("127.0.0.1"), editorPort)) {
+    connection.open(QStringLiteral("127.0.0.1"), editorPort);
+    QTest::qWaitFor([&connection] { return !connection.isOpening(); }, 10000);
+    if (connection.checkOpen() != std::optional<bool>(true)) {
         std::fprintf(stderr, "bench-one-item-press: %s\n", qPrintable(connection.errorString()));
         return 1;
     }

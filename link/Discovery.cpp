@@ -129,9 +129,6 @@ void Discovery::release() {
 }
 
 void Discovery::nextRound() {
-    // Ticks that fall due while the failure box is open open no second box.
-    if (m_tickFailureShowing)
-        return;
     emit roundEnded();
     // The round's answer may have been connected to, which stops discovery.
     if (!running())
@@ -146,9 +143,26 @@ void Discovery::nextRound() {
     if (m_tickFailing)
         return;
     m_tickFailing = true;
+    // The box opens once this tick has returned: a box holds up whoever opens it until the user
+    // answers, and a tick held up would hold up every later tick with it, so the search would
+    // wait for the user. Ticks go on behind the box; a failing one opens no second box.
+    QMetaObject::invokeMethod(this, &Discovery::showTickFailure, Qt::QueuedConnection);
+}
+
+void Discovery::showTickFailure() {
+    // The network came back, or the editor was connected to, before the box could open.
+    if (!m_tickFailing || m_tickFailureShowing)
+        return;
     m_tickFailureShowing = true;
     m_reports.showMessage(kTickFailed);
     m_tickFailureShowing = false;
+}
+
+void Discovery::connectionOpened() {
+    // What the box says no longer holds; a later failure is shown again.
+    m_tickFailing = false;
+    if (m_tickFailureShowing)
+        m_reports.closeMessage(kTickFailed);
 }
 
 bool Discovery::sendRequest() {

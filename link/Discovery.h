@@ -80,9 +80,12 @@ public:
     bool held() const { return m_held; }
 
     // One period has passed: the answers of the last round are settled (roundEnded()), then
-    // the next request goes out. A request that cannot go out is shown once; discovery goes on
-    // trying, silently, and shows a failure again only after a request has gone out.
+    // the next request goes out. A request that cannot go out is shown once, in a box opened
+    // after the tick; discovery goes on trying behind it, silently, and shows a failure again
+    // only after a request has gone out or a connection has opened.
     void nextRound();
+    // The connection to the editor has opened: a failure box still open closes by itself.
+    void connectionOpened();
     // A datagram on the endpoint: an answer is handed on, anything else means nothing.
     void takeAnswer(const QByteArray &datagram);
     // The connection button: the endpoint closes until the next tick reopens it.
@@ -101,6 +104,7 @@ signals:
 private:
     bool bindSocket(QUdpSocket &socket, const QHostAddress &address);
     bool sendRequest();
+    void showTickFailure();
     void takeDatagrams(QUdpSocket &socket, bool &handling);
 
     DiscoveryEndpoints m_endpoints;

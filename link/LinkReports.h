@@ -22,4 +22,7 @@ public:
     // A discovery answer's address, now the address the link connects to: the server address
     // fields show it.
     virtual void showServerAddress(const QString &host, const QString &port) = 0;
+    // A message of the link's whose box is still open no longer holds: its box closes as if the
+    // user had pressed OK. Nothing happens when no such box is open.
+    virtual void closeMessage(const QString &text) { Q_UNUSED(text) }
 };

@@ -28,6 +28,7 @@ ServerLink::ServerLink(LinkReports &reports, DiscoveryEndpoints endpoints,
       m_exchange(m_connection, m_discovery, reports),
       m_failedAddresses(endpoints.retryAfterFailureMs), m_settleClock(std::move(clock)) {
     connect(&m_connection, &TcpConnection::opened, this, &ServerLink::connectionOpened);
+    connect(&m_connection, &TcpConnection::openFailed, this, &ServerLink::attemptFailed);
     connect(&m_connection, &TcpConnection::closed, this, &ServerLink::connectionClosed);
     connect(&m_discovery, &Discovery::answerTaken, this, &ServerLink::takeAnswer);
     connect(&m_discovery, &Discovery::roundEnded, this, &ServerLink::settleRound);
@@ -81,26 +82,36 @@ void ServerLink::connectTo(const QString &host, const QString &port, Asked asked
     dropRoundAnswer();
     if (asked == Asked::ByUser)
         m_notFoundShown = false;
-    const std::optional<quint16> number = tcpPort(port);
-    if (number && m_connection.open(host, *number)) {
-        m_failedAddresses.succeeded(host, port);
+    // The user's own attempt takes the place of one under way.
+    if (m_connection.isOpening())
+        m_connection.close();
+    m_attempt = Attempt{host, port, asked};
+    if (const std::optional<quint16> number = tcpPort(port))
+        m_connection.open(host, *number);
+    else
+        attemptFailed();
+}
+
+void ServerLink::attemptFailed() {
+    if (!m_attempt)
         return;
-    }
+    const Attempt attempt = *std::exchange(m_attempt, std::nullopt);
+    const TcpConnection::InUse inUse(m_connection);
     const std::optional<bool> open = m_connection.checkOpen();
     if (!open) {
         m_reports.showError(m_connection.errorString());
-        return;
+    } else if (!*open) {
+        // A connection that is open already goes on unchanged, and nothing is shown.
+        m_failedAddresses.failed(attempt.host, attempt.port);
+        if (attempt.asked == Asked::ByUser || !m_notFoundShown) {
+            m_notFoundShown = true;
+            m_reports.showMessage(kNotFound);
+        }
+        // The editor may be found at another address, or come up later.
+        m_discovery.start();
     }
-    // A connection that is open already goes on unchanged, and nothing is shown.
-    if (*open)
-        return;
-    m_failedAddresses.failed(host, port);
-    if (asked == Asked::ByUser || !m_notFoundShown) {
-        m_notFoundShown = true;
-        m_reports.showMessage(kNotFound);
-    }
-    // The editor may be found at another address, or come up later.
-    m_discovery.start();
+    // Presses made while the connect was tried were made without a connection.
+    m_exchange.failHeldPresses();
 }
 
 void ServerLink::takeAnswer(const QString &host, const QString &port) {
@@ -134,8 +145,8 @@ void ServerLink::settleRound() {
 }
 
 bool ServerLink::answerMayConnect(const QString &host, const QString &port) {
-    // The user chose to be disconnected.
-    if (m_discovery.held())
+    // The user chose to be disconnected, or a connect is under way.
+    if (m_discovery.held() || m_connection.isOpening())
         return false;
     const TcpConnection::InUse inUse(m_connection);
     const std::optional<bool> open = m_connection.checkOpen();
@@ -175,9 +186,15 @@ void ServerLink::followLocalAddresses() {
 }
 
 void ServerLink::connectionOpened() {
+    if (m_attempt)
+        m_failedAddresses.succeeded(m_attempt->host, m_attempt->port);
+    m_attempt.reset();
     m_notFoundShown = false;
     m_reports.appendLogLine(QStringLiteral("Client connected with server"));
     m_reports.showConnected(true);
+    m_discovery.connectionOpened();
+    // The presses made while the connect was tried go to the editor now, in their order.
+    m_exchange.sendHeldPresses();
 }
 
 void ServerLink::connectionClosed() {

@@ -61,10 +61,14 @@ public:
 private:
     enum class Asked { ByUser, ByDiscovery };
 
-    // Stops discovery and opens the connection at this address. A failure is shown in the
-    // not-found box (one asked for by discovery only if none has been shown since the last
-    // connection or the user's last own attempt), and discovery goes on looking.
+    // Stops discovery and starts opening the connection at this address; an open under way is
+    // given up for it. The open ends later (connectionOpened(), attemptFailed()), or at once
+    // when that is known at once.
     void connectTo(const QString &host, const QString &port, Asked asked);
+    // The open failed: shown in the not-found box (one asked for by discovery only if none has
+    // been shown since the last connection or the user's last own attempt), and discovery goes
+    // on looking.
+    void attemptFailed();
     // A discovery answer: taken at once when it names the server address, else the first of
     // its round is kept for the settle time (or until the round ends, if that is sooner), in
     // case the editor used last answers too.
@@ -83,6 +87,12 @@ private:
         QString host;
         QString port;
     };
+    // The open under way, and who asked for it.
+    struct Attempt {
+        QString host;
+        QString port;
+        Asked asked;
+    };
 
     LinkReports &m_reports;
     // Empty until the window gives the settings page's address, which it does as it makes the
@@ -95,6 +105,7 @@ private:
     FailedAddresses m_failedAddresses;
     LocalAddressWatch m_localAddresses;
     std::optional<Answer> m_roundAnswer;
+    std::optional<Attempt> m_attempt;
     std::unique_ptr<WakeClock> m_settleClock;
     // The not-found box has been shown since the last connection or the user's last attempt.
     bool m_notFoundShown = false;

@@ -2,7 +2,6 @@
 
 #include "link/WireText.h"
 
-#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QSocketNotifier>
@@ -25,30 +24,24 @@ QString systemErrorText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// The IPv4 address to connect to: the host itself when it is one, otherwise what the system's
-// resolver gives for it. Only IPv4 addresses are looked at.
-std::optional<QHostAddress> ipv4AddressOf(const QString &host) {
-    QHostAddress literal;
-    if (literal.setAddress(host) && literal.protocol() == QAbstractSocket::IPv4Protocol)
-        return literal;
-    const QHostInfo info = QHostInfo::fromName(host);
-    for (const QHostAddress &address : info.addresses()) {
-        if (address.protocol() == QAbstractSocket::IPv4Protocol)
-            return address;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
-TcpConnection::TcpConnection(QObject *parent) : QObject(parent) {}
+TcpConnection::TcpConnection(QObject *parent) : QObject(parent) {
+    m_connectLimit.setSingleShot(true);
+    // Exactly the limit: a coarse timer may end it up to 5 % early.
+    m_connectLimit.setTimerType(Qt::PreciseTimer);
+    connect(&m_connectLimit, &QTimer::timeout, this, [this] {
+        if (m_opening)
+            failOpen(systemErrorText(ETIMEDOUT));
+    });
+}
 
 TcpConnection::~TcpConnection() {
     closeSilently();
 }
 
 std::optional<bool> TcpConnection::checkOpen() {
-    if (m_fd < 0)
+    if (m_fd < 0 || m_opening)
         return false;
     // With a full backlog the bytes stay with the system; the editor's close behind them is then
     // noticed once reads have taken the lines before it.
@@ -57,87 +50,123 @@ std::optional<bool> TcpConnection::checkOpen() {
     return m_fd >= 0;
 }
 
-bool TcpConnection::open(const QString &host, quint16 port) {
+void TcpConnection::open(const QString &host, quint16 port) {
+    const auto refuse = [this](const QString &text) {
+        fail(text);
+        emit openFailed();
+    };
     const std::optional<bool> open = checkOpen();
-    if (!open)
-        return false;
+    if (!open) {
+        emit openFailed();
+        return;
+    }
     if (*open)
-        return fail(QStringLiteral("Already connected."));
+        return refuse(QStringLiteral("Already connected."));
+    if (m_opening)
+        return refuse(QStringLiteral("Already connecting."));
     if (host.isEmpty())
-        return fail(QStringLiteral("Host not assigned."));
+        return refuse(QStringLiteral("Host not assigned."));
     if (port == 0)
-        return fail(QStringLiteral("Port not assigned."));
+        return refuse(QStringLiteral("Port not assigned."));
 
     m_lines.clear();
     m_peerClosed = false;
+    m_opening = true;
+    // The host itself when it is an IPv4 address, otherwise the first IPv4 address the system's
+    // resolver gives for it, looked up in the background.
+    QHostAddress literal;
+    if (literal.setAddress(host) && literal.protocol() == QAbstractSocket::IPv4Protocol) {
+        connectTo(literal, port);
+        return;
+    }
+    m_lookupId = QHostInfo::lookupHost(host, this, [this, host, port](const QHostInfo &info) {
+        if (!m_opening || info.lookupId() != m_lookupId)
+            return;
+        m_lookupId = -1;
+        for (const QHostAddress &address : info.addresses()) {
+            if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+                connectTo(address, port);
+                return;
+            }
+        }
+        failOpen(QStringLiteral("Host not found: %1").arg(host));
+    });
+}
 
-    m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+void TcpConnection::connectTo(const QHostAddress &address, quint16 port) {
+    m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (m_fd < 0)
-        return fail(systemErrorText(errno));
+        return failOpen(systemErrorText(errno));
     sockaddr_in local{};
     local.sin_family = AF_INET;
     local.sin_addr.s_addr = htonl(INADDR_ANY);
-    if (::bind(m_fd, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0) {
-        const int error = errno;
-        closeSocket();
-        return fail(systemErrorText(error));
-    }
-
-    const std::optional<QHostAddress> address = ipv4AddressOf(host);
-    if (!address) {
-        closeSocket();
-        return fail(QStringLiteral("Host not found: %1").arg(host));
-    }
+    if (::bind(m_fd, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0)
+        return failOpen(systemErrorText(errno));
     sockaddr_in remote{};
     remote.sin_family = AF_INET;
     remote.sin_port = htons(port);
-    remote.sin_addr.s_addr = htonl(address->toIPv4Address());
-
-    if (!connectWithinLimit(remote) || !watchForSilence()) {
-        const int error = errno;
-        closeSocket();
-        return fail(systemErrorText(error));
-    }
-
-    emit opened();
-    updateIdleWatch();
-    return true;
+    remote.sin_addr.s_addr = htonl(address.toIPv4Address());
+    // An interrupted connect goes on in the background, as one in progress does.
+    if (::connect(m_fd, reinterpret_cast<const sockaddr *>(&remote), sizeof remote) != 0 &&
+        errno != EINPROGRESS && errno != EINTR)
+        return failOpen(systemErrorText(errno));
+    // A connect the system has completed already (an editor on this machine, a refusal from
+    // it) ends the open at once, without a turn of the event loop.
+    pollfd p{m_fd, POLLOUT, 0};
+    if (::poll(&p, 1, 0) > 0)
+        return finishConnect();
+    // An address that never answers (an editor behind a firewall that drops its port, an
+    // announced address that cannot be reached) would otherwise be tried for the system's own
+    // limit, over two minutes: it is given up after kConnectLimitMs, as if it had been refused.
+    m_connectWatch = new QSocketNotifier(m_fd, QSocketNotifier::Write, this);
+    connect(m_connectWatch, &QSocketNotifier::activated, this, &TcpConnection::finishConnect);
+    m_connectLimit.start(kConnectLimitMs);
 }
 
-bool TcpConnection::connectWithinLimit(const sockaddr_in &remote) {
-    // An address that never answers (an editor behind a firewall that drops its port, an
-    // announced address that cannot be reached) would otherwise hold the window for the
-    // system's own limit, over two minutes: the attempt runs without blocking and is given up
-    // after kConnectLimitMs, as if it had been refused.
+void TcpConnection::finishConnect() {
+    if (!m_opening || m_fd < 0)
+        return;
+    int error = 0;
+    socklen_t length = sizeof error;
+    if (::getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
+        error = errno;
+    if (error != 0)
+        return failOpen(systemErrorText(error));
+    // Sends and the answer wait block again, as every exchange expects.
     const int flags = ::fcntl(m_fd, F_GETFL);
-    if (flags < 0 || ::fcntl(m_fd, F_SETFL, flags | O_NONBLOCK) != 0)
-        return false;
-    if (::connect(m_fd, reinterpret_cast<const sockaddr *>(&remote), sizeof remote) != 0) {
-        if (errno != EINPROGRESS && errno != EINTR)
-            return false;
-        QDeadlineTimer deadline(kConnectLimitMs);
-        pollfd p{m_fd, POLLOUT, 0};
-        int ready;
-        do {
-            ready = ::poll(&p, 1, int(deadline.remainingTime()));
-        } while (ready < 0 && errno == EINTR);
-        if (ready < 0)
-            return false;
-        if (ready == 0) {
-            errno = ETIMEDOUT;
-            return false;
-        }
-        int error = 0;
-        socklen_t length = sizeof error;
-        if (::getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
-            return false;
-        if (error != 0) {
-            errno = error;
-            return false;
-        }
-    }
-    // Sends block again, as every write expects.
-    return ::fcntl(m_fd, F_SETFL, flags) == 0;
+    if (flags < 0 || ::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || !watchForSilence())
+        return failOpen(systemErrorText(errno));
+    putConnectWatchAway();
+    m_opening = false;
+    emit opened();
+    updateIdleWatch();
+}
+
+void TcpConnection::failOpen(const QString &text) {
+    dropOpen();
+    fail(text);
+    emit openFailed();
+}
+
+void TcpConnection::dropOpen() {
+    if (!m_opening)
+        return;
+    m_opening = false;
+    if (m_lookupId >= 0)
+        QHostInfo::abortHostLookup(m_lookupId);
+    m_lookupId = -1;
+    putConnectWatchAway();
+    closeSocket();
+}
+
+void TcpConnection::putConnectWatchAway() {
+    m_connectLimit.stop();
+    if (!m_connectWatch)
+        return;
+    // Put away later: the watch's own signal may be what ends the open.
+    m_connectWatch->setEnabled(false);
+    m_connectWatch->deleteLater();
+    m_connectWatch = nullptr;
 }
 
 bool TcpConnection::watchForSilence() {
@@ -156,6 +185,8 @@ bool TcpConnection::watchForSilence() {
 }
 
 void TcpConnection::abort() {
+    if (m_opening)
+        return dropOpen();
     if (m_fd < 0)
         return;
     // A zero linger makes the close a reset, and the system drops what it still holds to send.
@@ -174,15 +205,24 @@ qsizetype TcpConnection::unacknowledgedBytes() const {
     return bytes;
 }
 
+qsizetype TcpConnection::unsentBytes() const {
+    int bytes = 0;
+    if (m_fd < 0 || ::ioctl(m_fd, SIOCOUTQNSD, &bytes) != 0)
+        return 0;
+    return bytes;
+}
+
 QHostAddress TcpConnection::localAddress() const {
     sockaddr_in local{};
     socklen_t length = sizeof local;
-    if (m_fd < 0 || ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&local), &length) != 0)
+    if (m_fd < 0 || m_opening || ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&local), &length) != 0)
         return {};
     return QHostAddress(ntohl(local.sin_addr.s_addr));
 }
 
 void TcpConnection::close() {
+    if (m_opening)
+        return dropOpen();
     // A close by the editor is noticed first, so that it raises no event; a failing receive
     // changes nothing here.
     checkOpen();
@@ -193,11 +233,12 @@ void TcpConnection::close() {
 }
 
 void TcpConnection::closeSilently() {
+    dropOpen();
     closeSocket();
 }
 
 bool TcpConnection::writeLine(const QString &text) {
-    if (m_fd < 0)
+    if (m_fd < 0 || m_opening)
         return fail(QStringLiteral("Not connected."));
     QByteArray bytes = WireText::encode(text);
     bytes.append("\r\n");
@@ -298,7 +339,8 @@ TcpConnection::InUse::~InUse() {
 }
 
 void TcpConnection::updateIdleWatch() {
-    const bool watch = m_fd >= 0 && m_actionsInUse == 0 && m_lines.size() < kBacklogLimit;
+    const bool watch =
+        m_fd >= 0 && !m_opening && m_actionsInUse == 0 && m_lines.size() < kBacklogLimit;
     if (!watch) {
         if (m_idleWatch)
             m_idleWatch->setEnabled(false);

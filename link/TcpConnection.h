@@ -7,14 +7,14 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <optional>
 
 class QSocketNotifier;
 
 struct sockaddr_in;
 
-// The one TCP connection to the editor (IdTCPClient1): IPv4 only, blocking calls on the
-// user-interface thread, 7-bit ASCII lines (CR LF after each line written; LF, with one optional
+// The one TCP connection to the editor (IdTCPClient1): IPv4 only, 7-bit ASCII lines (CR LF after each line written; LF, with one optional
 // CR before it, after each line read).
 //
 // Built on the system's sockets rather than QTcpSocket: a QTcpSocket reads in the background
@@ -24,6 +24,12 @@ struct sockaddr_in;
 // its next use of the connection, take at most one receive of 32768 bytes per check, and report
 // a reset as a receive error with its own text, which the press handler shows in the error box.
 // Host names are still resolved through QHostInfo.
+//
+// Opening never holds the user-interface thread: the host name is looked up in the background
+// and the connect runs without blocking, watched by the event loop, so that the window stays
+// live for the seconds an unanswered connect may take. A connect that the system completes at
+// once (the editor on this machine, a refusal) is reported before open() returns. The exchange
+// of a line and its answer blocks, bounded by kReadWaitMs.
 //
 // Between the user's actions the socket is watched all the same: an editor that closes or resets
 // its end while the client sits idle is noticed at once, and the connection ends as a close()
@@ -72,11 +78,15 @@ public:
     // failed; errorString() then describes the failure.
     std::optional<bool> checkOpen();
 
-    // Opens the connection; opened() is raised before it returns. False on failure, with
-    // errorString() saying why; a failed open leaves no socket.
-    bool open(const QString &host, quint16 port);
+    // Starts opening the connection; opened() or openFailed() tells how it ended, before open()
+    // returns when that is known at once. A failed open leaves no socket, and errorString()
+    // says why.
+    void open(const QString &host, quint16 port);
+    // An open has been started and has not ended yet.
+    bool isOpening() const { return m_opening; }
 
-    // Closes an open socket (sending side shut down first) and raises closed().
+    // Closes an open socket (sending side shut down first) and raises closed(). An open under
+    // way is given up without a signal.
     void close();
 
     // Ends an open socket at once with a reset and raises closed(): whatever the editor's
@@ -85,6 +95,8 @@ public:
 
     // Bytes written that the editor's computer has not acknowledged yet; 0 without a socket.
     qsizetype unacknowledgedBytes() const;
+    // Of those, the bytes this device has not sent even once yet.
+    qsizetype unsentBytes() const;
 
     // This end's own address, null without a socket.
     QHostAddress localAddress() const;
@@ -123,14 +135,22 @@ public:
 
 signals:
     void opened();
+    // An open ended without a connection; errorString() says why.
+    void openFailed();
     // Raised by close(), and by the idle watch when the editor closed or reset its end.
     void closed();
 
 private:
     enum class Receive { Data, NothingWaiting, EndOfStream, Error };
 
-    // The connect itself; false with errno set when it failed or took too long.
-    bool connectWithinLimit(const sockaddr_in &remote);
+    // The connect to an address, once the host name has been looked up.
+    void connectTo(const QHostAddress &address, quint16 port);
+    // The connect has ended, or the limit has run out: the open ends either way.
+    void finishConnect();
+    void failOpen(const QString &text);
+    // Gives up an open under way: no lookup answer or connect result is taken any more.
+    void dropOpen();
+    void putConnectWatchAway();
     bool watchForSilence();
     Receive receiveOnce(int waitMs);
     void closeSocket();
@@ -151,4 +171,10 @@ private:
     // the watch's own signal.
     QSocketNotifier *m_idleWatch = nullptr;
     int m_actionsInUse = 0;
+    // The open under way: the host name lookup's id (-1 when none), the watch of the connect
+    // and its time limit.
+    bool m_opening = false;
+    int m_lookupId = -1;
+    QSocketNotifier *m_connectWatch = nullptr;
+    QTimer m_connectLimit;
 };

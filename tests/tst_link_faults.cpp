@@ -465,8 +465,11 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         link().connectOrDisconnect();
+        QVERIFY(events().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(events(),
+                                  (QStringList{"box: " + kNotFound, "discovery: started"}),
+                                  TcpConnection::kConnectLimitMs + 5000);
         const qint64 took = clock.elapsed();
-        QCOMPARE(events(), (QStringList{"box: " + kNotFound, "discovery: started"}));
         QVERIFY2(took >= TcpConnection::kConnectLimitMs &&
                      took < TcpConnection::kConnectLimitMs + 1000,
                  qPrintable(QString("gave up after %1 ms").arg(took)));

@@ -179,8 +179,10 @@ private slots:
     void lineDuringSilenceIsNeverDeliveredLate() {
         // The network goes silent while both run on. A press then fails at the end of its wait
         // (nothing acknowledged the line), with the box of a failed exchange, and the connection
-        // is ended so that the line is dropped; the next press finds no connection. When the
-        // network is back, the editor is found again, and neither line ever reaches it.
+        // is ended so that the line is dropped; the log says that the line had left the device,
+        // since the client cannot know whether it got through. The next press finds no
+        // connection. When the network is back, the editor is found again, and neither line
+        // ever reaches it.
         startEditor();
         startLink();
         waitConnected();
@@ -192,7 +194,9 @@ private slots:
         QVERIFY(m_t->link->commandLink()->sendCommand("k2"));
         QCOMPARE(m_t->events,
                  (QStringList{"log: Client disconnected from server", "indicator: not connected",
-                              "discovery: started", "box: " + kNoConnection}));
+                              "discovery: started",
+                              "log: Line k2 may have been received by the server",
+                              "box: " + kNoConnection}));
         QVERIFY(m_t->link->commandLink()->sendCommand("k3"));
         QCOMPARE(m_t->boxes.texts, (QStringList{kNoConnection, kNoConnection}));
 

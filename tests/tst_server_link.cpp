@@ -166,7 +166,8 @@ private slots:
         m_t->fields.setHost(host);
         m_t->fields.setPort(QString::number(m_server.serverPort()));
         link().connectOrDisconnect();
-        QCOMPARE(events(), (QStringList{"box: " + kNotFound, "discovery: started"}));
+        // A name is looked up in the background; the box comes once the lookup has failed.
+        QTRY_COMPARE(events(), (QStringList{"box: " + kNotFound, "discovery: started"}));
         QVERIFY(!m_t->indicatorConnected());
     }
 
@@ -196,10 +197,15 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         link().connectOrDisconnect();
-        const qint64 took = clock.elapsed();
+        // The attempt goes on behind the window: the press has returned long before its limit.
+        QVERIFY(answered || clock.elapsed() < TcpConnection::kConnectLimitMs / 2);
+        QVERIFY(answered || events().isEmpty());
         // The box once the attempt has failed, then discovery looks for the editor in the
         // background; the indicator keeps the picture it had.
-        QCOMPARE(events(), (QStringList{"box: " + kNotFound, "discovery: started"}));
+        QTRY_COMPARE_WITH_TIMEOUT(events(),
+                                  (QStringList{"box: " + kNotFound, "discovery: started"}),
+                                  TcpConnection::kConnectLimitMs + 5000);
+        const qint64 took = clock.elapsed();
         QVERIFY(link().discovery().running());
         QVERIFY(!m_t->indicatorConnected());
         QCOMPARE(link().connection().checkOpen(), std::optional<bool>(false));

@@ -15,8 +15,18 @@ private:
     std::unique_ptr<TcpConnection> m_connection;
     QTcpSocket *m_peer = nullptr;
 
+    // Opens and waits (bounded) until the open has ended; true when it opened.
+    bool open(const QString &host, quint16 port) {
+        QSignalSpy opened(m_connection.get(), &TcpConnection::opened);
+        QSignalSpy failed(m_connection.get(), &TcpConnection::openFailed);
+        m_connection->open(host, port);
+        QTest::qWaitFor([&] { return opened.count() + failed.count() > 0; },
+                        TcpConnection::kConnectLimitMs + 5000);
+        return opened.count() == 1 && failed.count() == 0;
+    }
+
     bool connectToServer() {
-        if (!m_connection->open("127.0.0.1", m_server.serverPort()))
+        if (!open("127.0.0.1", m_server.serverPort()))
             return false;
         if (!m_server.waitForNewConnection(10000))
             return false;
@@ -121,7 +131,7 @@ private slots:
         QVERIFY(connectToServer());
         QCOMPARE(connected.count(), 1);
         // A second open while open fails without an event.
-        QVERIFY(!m_connection->open("127.0.0.1", m_server.serverPort()));
+        QVERIFY(!open("127.0.0.1", m_server.serverPort()));
         QCOMPARE(connected.count(), 1);
 
         m_connection->close();
@@ -163,9 +173,16 @@ private slots:
         }
         QSignalSpy connected(m_connection.get(), &TcpConnection::opened);
         QSignalSpy disconnected(m_connection.get(), &TcpConnection::closed);
+        QSignalSpy failed(m_connection.get(), &TcpConnection::openFailed);
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(!m_connection->open(host, target));
+        m_connection->open(host, target);
+        // The open never holds the thread for the connect's time limit: the event loop runs
+        // meanwhile, and the failure comes from it.
+        QVERIFY2(clock.elapsed() < TcpConnection::kConnectLimitMs / 2,
+                 qPrintable(QString("open() returned after %1 ms").arg(clock.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, TcpConnection::kConnectLimitMs + 5000);
+        QVERIFY(!m_connection->isOpening());
         if (port == -3) {
             const qint64 took = clock.elapsed();
             QVERIFY2(took >= TcpConnection::kConnectLimitMs &&
