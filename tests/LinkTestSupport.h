@@ -135,6 +135,7 @@ public:
         fields.setHost(host);
         fields.setPort(port);
     }
+    void closeMessage(const QString &text) override { boxes.closeMessage(text); }
     bool indicatorConnected() const { return m_connected; }
 
     // Endpoints that keep every request and answer on loopback; the timer only ticks when a

@@ -6,6 +6,29 @@ void RecordingBoxes::showMessage(const QString &text) {
     m_events.append(QStringLiteral("box: ") + text);
     if (whileOpen)
         whileOpen(text);
+    if (!leftOpen.contains(text))
+        return;
+    QEventLoop loop;
+    m_open.append({text, &loop});
+    loop.exec();
+}
+
+void RecordingBoxes::pressOkOnAll() {
+    while (!m_open.isEmpty()) {
+        const auto [text, loop] = m_open.takeLast();
+        m_events.append(QStringLiteral("box OK: ") + text);
+        loop->quit();
+    }
+}
+
+void RecordingBoxes::closeMessage(const QString &text) {
+    m_events.append(QStringLiteral("box closed: ") + text);
+    for (qsizetype i = m_open.size() - 1; i >= 0; --i) {
+        if (m_open[i].first == text) {
+            m_open.takeAt(i).second->quit();
+            return;
+        }
+    }
 }
 
 DiscoveryEndpoints loopbackDiscovery() {

@@ -4,6 +4,7 @@
 #include "link/CommandLink.h"
 #include "link/Discovery.h"
 
+#include <QEventLoop>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,12 +17,19 @@ public:
     explicit RecordingBoxes(QStringList &events) : m_events(events) {}
 
     void showMessage(const QString &text) override;
+    // Records "box closed: TEXT"; a box of that text left open closes.
+    void closeMessage(const QString &text) override;
+    // The user presses OK on every box left open, the last first; recorded as "box OK: TEXT".
+    void pressOkOnAll();
 
     QStringList texts;
     std::function<void(const QString &)> whileOpen;
+    // Boxes of these texts stay open, their event loop running, until the program closes them.
+    QStringList leftOpen;
 
 private:
     QStringList &m_events;
+    QList<std::pair<QString, QEventLoop *>> m_open;
 };
 
 // Discovery for a window under test: loopback only, a port of the system's choosing and a

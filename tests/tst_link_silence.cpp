@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <sched.h>
@@ -210,24 +211,122 @@ private slots:
         QCOMPARE(editorLines(), (QStringList{"k1", "k4"}));
     }
 
+    // The line reaches the editor, but nothing comes back for a while: the editor's computer
+    // cannot send (its route to the client is a black hole), so neither its acknowledgement nor
+    // its answer leaves it until the route is back. Whatever the timing, a press the editor
+    // entered is never reported as simply failed: it is accepted, or the log says that the
+    // line may have been received.
+    void lineWhoseAcknowledgementIsHeldBack_data() {
+        QTest::addColumn<int>("heldMs");
+        QTest::addColumn<bool>("accepted");
+        QTest::addRow("not held") << 0 << true;
+        // The editor's system sends again as soon as it can, well within the answer's wait.
+        QTest::addRow("held half a second") << 500 << true;
+        QTest::addRow("held past the answer's wait") << TcpConnection::kReadWaitMs + 500 << false;
+    }
+
+    void lineWhoseAcknowledgementIsHeldBack() {
+        QFETCH(int, heldMs);
+        QFETCH(bool, accepted);
+        startEditor();
+        startLink();
+        waitConnected();
+        const QStringList blackHole{"-n", m_editorNs, "route", "add", "blackhole", "10.233.0.1/32"};
+        // The route comes back from another process: the press holds this thread meanwhile.
+        QProcess routeBack;
+        if (heldMs > 0) {
+            QVERIFY2(m_network.ip(blackHole), qPrintable(m_network.failure()));
+            routeBack.start("sh", {"-c", QString("sleep %1; ip -n %2 route del blackhole "
+                                                 "10.233.0.1/32")
+                                             .arg(heldMs / 1000.0)
+                                             .arg(m_editorNs)});
+            QVERIFY(routeBack.waitForStarted(5000));
+        }
+        QVERIFY(m_t->link->commandLink()->sendCommand("k2"));
+        QVERIFY(heldMs == 0 || routeBack.waitForFinished(10000));
+
+        // The editor entered the sign once.
+        QTRY_COMPARE_WITH_TIMEOUT(editorLines(), QStringList{"k2"}, 5000);
+        const QString mayHave = "log: Line k2 may have been received by the server";
+        if (accepted) {
+            QVERIFY(m_t->boxes.texts.isEmpty());
+            QVERIFY(m_t->indicatorConnected());
+            QVERIFY(!m_t->events.contains(mayHave));
+        } else {
+            // Not claimed lost: the box says there is no connection now, and the log says the
+            // line may have got through.
+            QCOMPARE(m_t->boxes.texts, QStringList{kNoConnection});
+            QVERIFY2(m_t->events.contains(mayHave), qPrintable(m_t->events.join('\n')));
+            // The editor is found again, and a later press goes through once.
+            QTRY_VERIFY_WITH_TIMEOUT(m_t->indicatorConnected(), 10000);
+            QVERIFY(m_t->link->commandLink()->sendCommand("k3"));
+            QTRY_COMPARE_WITH_TIMEOUT(editorLines(), (QStringList{"k2", "k3"}), 5000);
+        }
+        QTest::qWait(500);
+        QCOMPARE(editorLines().count("k2"), 1);
+    }
+
+    void noNetworkAtStart_data() {
+        QTest::addColumn<bool>("boxLeftOpen");
+        QTest::addRow("the box answered at once") << false;
+        // An unattended tablet on a stand: nobody presses OK.
+        QTest::addRow("the box left open") << true;
+    }
+
     void noNetworkAtStart() {
         // A tablet whose Wi-Fi is not up yet: no address, no route. The first request cannot go
-        // out and the box says so, once; the requests go on silently, and once the network is
-        // up the editor is found without a restart.
+        // out and the box says so, once; the requests go on silently, behind the box if it is
+        // still open, and once the network is up the editor is found without a restart. A box
+        // still open then closes by itself: what it says no longer holds.
+        QFETCH(bool, boxLeftOpen);
         startEditor();
         QVERIFY(m_network.ip({"-n", m_clientNs, "addr", "flush", "dev", m_clientEnd}));
         m_network.ip({"-n", m_clientNs, "route", "del", "default"});
-        startLink();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_t->boxes.texts.isEmpty(), 5000);
-        QTest::qWait(4500);
+        m_t = std::make_unique<LinkUnderTest>(DiscoveryEndpoints());
+        if (boxLeftOpen)
+            m_t->boxes.leftOpen = QStringList{kTickFailed};
+        // The network comes back 4.5 s into the run, whether or not the box is open then (an
+        // open box runs the event loop of its own, where this comes due too).
+        // Timers of this test's own, which end with it.
+        QElapsedTimer sinceNetworkBack;
+        bool networkBack = false;
+        QTimer networkReturns;
+        networkReturns.setSingleShot(true);
+        QObject::connect(&networkReturns, &QTimer::timeout, [&] {
+            networkBack =
+                m_network.ip(
+                    {"-n", m_clientNs, "addr", "add", "10.233.0.1/24", "dev", m_clientEnd}) &&
+                m_network.ip({"-n", m_clientNs, "route", "replace", "default", "dev", m_clientEnd});
+            sinceNetworkBack.start();
+        });
+        networkReturns.start(4500);
+        // A box that never closes by itself is answered at last, so that the test ends.
+        QTimer userAnswers;
+        userAnswers.setSingleShot(true);
+        QObject::connect(&userAnswers, &QTimer::timeout, [&] { m_t->boxes.pressOkOnAll(); });
+        userAnswers.start(13000);
+        qint64 connectedAfterMs = -1;
+        QObject::connect(&m_t->link->connection(), &TcpConnection::opened, [&] {
+            connectedAfterMs = sinceNetworkBack.isValid() ? sinceNetworkBack.elapsed() : -1;
+        });
+        QCOMPARE(m_t->link->start(), std::nullopt);
+        QTRY_VERIFY_WITH_TIMEOUT(m_t->indicatorConnected(), 15000);
+        QVERIFY(networkBack);
+        // The requests went on, the box open or not: the editor was found within two periods
+        // of the network's return.
+        QVERIFY2(connectedAfterMs >= 0 && connectedAfterMs <= 2 * DiscoveryEndpoints().periodMs,
+                 qPrintable(QString("connected %1 ms after the network came back")
+                                .arg(connectedAfterMs)));
         QCOMPARE(m_t->boxes.texts, QStringList{kTickFailed});
-        QVERIFY(m_t->link->discovery().running());
-
-        QVERIFY(
-            m_network.ip({"-n", m_clientNs, "addr", "add", "10.233.0.1/24", "dev", m_clientEnd}) &&
-            m_network.ip({"-n", m_clientNs, "route", "replace", "default", "dev", m_clientEnd}));
-        QTRY_VERIFY_WITH_TIMEOUT(m_t->indicatorConnected(), 10000);
-        QCOMPARE(m_t->boxes.texts, QStringList{kTickFailed});
+        // A box still open closes once the connection has opened; an answered one is gone.
+        if (!boxLeftOpen) {
+            QCOMPARE(m_t->events.filter("box"), QStringList{"box: " + kTickFailed});
+            return;
+        }
+        QCOMPARE(m_t->events.filter("box"),
+                 (QStringList{"box: " + kTickFailed, "box closed: " + kTickFailed}));
+        const qsizetype opened = m_t->events.indexOf("log: Client connected with server");
+        QVERIFY(opened >= 0 && opened < m_t->events.indexOf("box closed: " + kTickFailed));
     }
 
     void ownAddressChangeIsFollowed() {

@@ -8,7 +8,9 @@
 #include <QMetaMethod>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -70,6 +72,92 @@ private slots:
                                       "box: " + MessageTexts::kRefused}));
         QCOMPARE(client.pages()->visiblePage(), QString("Panel1"));
         QVERIFY(client.link()->discovery().running());
+    }
+
+    // A connect to an address that does not answer yet (its listener's queue is full, so the
+    // system drops the connect's first request and answers only a repeat of it, a second later,
+    // once there is room): the window goes on meanwhile, and a key pressed during the connect
+    // is sent when the connection opens within a second of the press, else handled as pressed
+    // without a connection.
+    void pressesWhileConnecting_data() {
+        QTest::addColumn<int>("pressAtMs");
+        QTest::addColumn<int>("roomAtMs"); // -1: never
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("received");
+
+        const QString noConnection = "box: " + MessageTexts::kNoConnection;
+        // The connection opens at the repeat, a second after the connect began.
+        QTest::addRow("opens half a second after the press")
+            << 500 << 300 << QStringList() << QStringList{"k1"};
+        QTest::addRow("opens two seconds after the press")
+            << 100 << 1500 << QStringList{noConnection} << QStringList();
+        QTest::addRow("never opens")
+            << 100 << -1 << QStringList{noConnection, "box: " + MessageTexts::kNotFound}
+            << QStringList();
+    }
+
+    void pressesWhileConnecting() {
+        QFETCH(int, pressAtMs);
+        QFETCH(int, roomAtMs);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, received);
+
+        // The editor: a listener that takes one waiting connection at most, held full.
+        QTcpServer editor;
+        editor.setListenBacklogSize(0);
+        QVERIFY(editor.listen(QHostAddress::LocalHost, 0));
+        editor.pauseAccepting();
+        QTcpSocket filler;
+        filler.connectToHost(QHostAddress::LocalHost, editor.serverPort());
+        QVERIFY(filler.waitForConnected(5000));
+        QStringList receivedLines;
+        connect(&editor, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket *peer = editor.nextPendingConnection()) {
+                connect(peer, &QTcpSocket::readyRead, peer, [peer, &receivedLines] {
+                    while (peer->canReadLine()) {
+                        receivedLines.append(QString::fromLatin1(peer->readLine().trimmed()));
+                        peer->write("ok\r\n");
+                    }
+                });
+            }
+        });
+
+        QStringList events;
+        RecordingBoxes boxes(events);
+        MainClient client(boxes, SettingsFile(m_documents.path()), LinkUnderTest::loopback());
+        client.fields()->setHost("127.0.0.1");
+        client.fields()->setPort(QString::number(editor.serverPort()));
+        QElapsedTimer clock;
+        clock.start();
+        client.press("ConnectDisconnect");
+        // The press has returned at once, and the window takes the next one at once.
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(client.link()->connection().isOpening());
+        client.press("martyriesshow");
+        QCOMPARE(client.pages()->visiblePage(), QString("Panelmartyries"));
+        client.press("Button1");
+        QCOMPARE(client.pages()->visiblePage(), QString("Panel1"));
+
+        // The test's own timers, which end with it.
+        QTimer keyPress;
+        keyPress.setSingleShot(true);
+        connect(&keyPress, &QTimer::timeout, this, [&] { client.press("k1"); });
+        keyPress.start(pressAtMs);
+        QTimer room;
+        room.setSingleShot(true);
+        connect(&room, &QTimer::timeout, this, [&] { editor.resumeAccepting(); });
+        if (roomAtMs >= 0)
+            room.start(roomAtMs);
+        // Every open ends within the connect's limit; the key's box comes a second after it.
+        QTRY_VERIFY_WITH_TIMEOUT(!client.link()->connection().isOpening() && !keyPress.isActive(),
+                                 TcpConnection::kConnectLimitMs + 5000);
+        QTRY_COMPARE(events.filter("box: "), shown);
+        QTRY_COMPARE(receivedLines, received);
+        // Nothing more: no line sent late, no second box.
+        QTest::qWait(300);
+        QCOMPARE(receivedLines, received);
+        QCOMPARE(events.filter("box: "), shown);
+        QCOMPARE(client.indicatorConnected(), roomAtMs >= 0);
     }
 
     void secondCopyShowsOnlyItsErrorBox() {
