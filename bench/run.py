@@ -237,6 +237,17 @@ def first_connect_figures(build, bench, env):
     return times
 
 
+def connect_freeze_figures(bench, env):
+    """The attempt's length and the longest time the window's thread was held, in ms, during a
+    connect to an address that never answers."""
+    run = subprocess.run([os.path.join(bench, "bench-connect-freeze"),
+                          str(free_port(socket.SOCK_DGRAM)), str(free_port(socket.SOCK_DGRAM))],
+                         env=env, capture_output=True, text=True, timeout=60)
+    if run.returncode != 0:
+        sys.exit("bench-connect-freeze failed: " + run.stderr)
+    return parse_figures(run.stdout)
+
+
 def callgrind_instructions(argv, env, scratch, name):
     """Runs a program under callgrind, counting only what it marks; returns the instructions
     counted and the program's own figures."""
@@ -293,6 +304,7 @@ def main():
     unfelt = press_figures(build, bench, env)
     first_connect = first_connect_figures(build, bench, env)
     software_peak = software_peak_figures(build, bench, env)
+    freeze = connect_freeze_figures(bench, env)
     instructions = instruction_figures(build, bench, env) if args.instructions else None
 
     # measure, client, floor, ratio, client - floor, target, verdict
@@ -334,6 +346,10 @@ def main():
     rows.append((f"first answer to connection opened, median of {len(first_connect)} starts "
                  "(ms)", f"{connect_ms:.0f}", "", "", f"{min(first_connect):.0f} to "
                  f"{max(first_connect):.0f}", "≤ 400", verdict(connect_ms, 400)))
+
+    rows.append((f"longest hold of the window's thread during a connect that is never answered "
+                 f"({freeze['attempt_ms']:.0f} ms) (ms)", f"{freeze['longest_gap_ms']:.0f}", "", "",
+                 "", "≤ 50", verdict(freeze["longest_gap_ms"], 50)))
 
     startup_limits = {(769, 816): 1.5, (2560, 1600): 2}
     memory_limits = {(769, 816): 1.3}
