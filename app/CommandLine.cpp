@@ -8,6 +8,35 @@
 
 namespace {
 
+// Qt's options for every GUI program, which QGuiApplication takes from the command line (and
+// Qt Quick Controls -style): those that take a value, and those that stand alone. One or two
+// dashes, as Qt accepts them.
+const QStringList kQtOptionsWithValue{QStringLiteral("platform"),
+                                      QStringLiteral("platformpluginpath"),
+                                      QStringLiteral("platformtheme"),
+                                      QStringLiteral("plugin"),
+                                      QStringLiteral("qwindowgeometry"),
+                                      QStringLiteral("qwindowicon"),
+                                      QStringLiteral("qwindowtitle"),
+                                      QStringLiteral("session"),
+                                      QStringLiteral("style"),
+                                      QStringLiteral("display"),
+                                      QStringLiteral("geometry"),
+                                      QStringLiteral("title"),
+                                      QStringLiteral("name"),
+                                      QStringLiteral("qmljsdebugger")};
+const QStringList kQtFlags{QStringLiteral("reverse"), QStringLiteral("nograb"),
+                           QStringLiteral("dograb"), QStringLiteral("sync")};
+
+// The option's name, without its dashes, when the argument is an option.
+QString optionName(const QString &argument) {
+    if (argument.startsWith(QLatin1String("--")))
+        return argument.mid(2);
+    if (argument.startsWith(QLatin1Char('-')))
+        return argument.mid(1);
+    return {};
+}
+
 // The usage as --help prints it, with the program named as it was started.
 QString usage(const QCommandLineParser &parser, const QString &programName) {
     // Without an application object the parser names the program "<executable_name>".
@@ -21,12 +50,30 @@ QString usage(const QCommandLineParser &parser, const QString &programName) {
 CommandLine::CommandLine(QStringList arguments) {
     const QString programName =
         arguments.isEmpty() ? QStringLiteral("qs-client") : QFileInfo(arguments.first()).fileName();
+    // Qt's options are left to Qt; the program's own parser sees the rest.
+    QStringList own;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString name = i > 0 ? optionName(arguments[i]) : QString();
+        // "-qmljsdebugger=port:1234" is written with its value.
+        const QString bare = name.section(QLatin1Char('='), 0, 0);
+        if (kQtFlags.contains(name) || (bare == QLatin1String("qmljsdebugger") && name != bare))
+            continue;
+        if (kQtOptionsWithValue.contains(name) && i + 1 < arguments.size()) {
+            m_choosesPlatform = m_choosesPlatform || name == QLatin1String("platform");
+            ++i;
+            continue;
+        }
+        own.append(arguments[i]);
+    }
+    arguments = own;
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("QS Client: a touch keyboard of Byzantine chant signs for the QS editor.\n"
                        "It finds the editor in the local network by a UDP broadcast and sends it\n"
                        "every sign that is touched. The editor's address is kept in QS.INI in\n"
-                       "the documents folder."));
+                       "the documents folder.\n"
+                       "Qt's own options (-platform, -style, -qwindowgeometry, -reverse and the\n"
+                       "others) are taken as every Qt program takes them."));
     // A word after one dash is one option, as the toolkit's own options are written
     // (-platform): it is refused by its name, not letter by letter.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

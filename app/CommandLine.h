@@ -5,7 +5,10 @@
 
 // The program's command line. The client itself takes no options: it answers --help and
 // --version, and refuses anything else, before it makes a window, a socket or a file, so that
-// asking what it is never starts it (it broadcasts on the network from its start).
+// asking what it is never starts it (it broadcasts on the network from its start). Qt's own
+// options (-platform, -style, -reverse, ...) are let through for QGuiApplication, which takes
+// them as every Qt program does; they are known here by name, since --help must answer where
+// no window could be made.
 class CommandLine {
 public:
     // The arguments as the program was given them, the program's own name first.
@@ -25,6 +28,10 @@ public:
     // Prints the answer where it belongs; returns its exit code.
     int printAnswer() const;
 
+    // A platform was chosen on the command line (-platform), which needs no display.
+    bool choosesPlatform() const { return m_choosesPlatform; }
+
 private:
     std::optional<Answer> m_answer;
+    bool m_choosesPlatform = false;
 };

@@ -25,7 +25,9 @@ int main(int argc, char *argv[]) {
     const CommandLine commandLine(arguments);
     if (!commandLine.startsTheClient())
         return commandLine.printAnswer();
-    if (const auto missing = missingDisplay(QProcessEnvironment::systemEnvironment())) {
+    if (const auto missing = commandLine.choosesPlatform()
+                                 ? std::nullopt
+                                 : missingDisplay(QProcessEnvironment::systemEnvironment())) {
         std::fprintf(stderr, "qs-client: %s\n", qPrintable(*missing));
         return 1;
     }

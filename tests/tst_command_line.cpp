@@ -127,8 +127,18 @@ private slots:
         QTest::addRow("-v") << QStringList{"-v"} << none << 0 << version << "";
         QTest::addRow("unknown option") << QStringList{"--frobnicate"} << none << 2 << ""
                                         << "^Unknown option 'frobnicate'\\.\\n\\n" + usage.mid(1);
-        QTest::addRow("toolkit option") << QStringList{"-platform", "offscreen"} << none << 2 << ""
-                                        << "^Unknown option 'platform'\\.\\n\\n" + usage.mid(1);
+        // Qt's own options are Qt's: taken beside the program's, with a value or without.
+        QTest::addRow("Qt's options and --version")
+            << QStringList{"-platform", "offscreen", "-reverse", "--style", "Basic", "--version"}
+            << noDisplay << 0 << version << "";
+        QTest::addRow("Qt's option and --help")
+            << QStringList{"-qwindowgeometry", "400x300", "--help"} << none << 0
+            << "^Usage: qs-client \\[options\\]\\n.*Qt's own options \\(-platform, -style.*-h, "
+               "--help"
+            << "";
+        QTest::addRow("Qt's option without its value")
+            << QStringList{"-platform"} << none << 2 << ""
+            << "^Unknown option 'platform'\\.\\n\\n" + usage.mid(1);
         QTest::addRow("argument") << QStringList{"10.0.0.7"} << none << 2 << ""
                                   << "^Unexpected argument '10\\.0\\.0\\.7'\\.\\n\\n" +
                                          usage.mid(1);
@@ -176,12 +186,22 @@ private slots:
     // a settings file it will not read is named at start and is never replaced.
     void startedWithoutOptionsBroadcastsAndSaves_data() {
         QTest::addColumn<bool>("fileTooLarge");
-        QTest::addRow("no settings file") << false;
-        QTest::addRow("settings file too large") << true;
+        QTest::addColumn<QStringList>("arguments");
+        // Variables of the environment the client is started without.
+        QTest::addColumn<QStringList>("unset");
+        QTest::addRow("no settings file") << false << QStringList() << QStringList();
+        QTest::addRow("settings file too large") << true << QStringList() << QStringList();
+        // The platform chosen on the command line, as a kiosk's start script may: no display
+        // is needed, and Qt takes its options.
+        QTest::addRow("Qt's options")
+            << false << QStringList{"-platform", "offscreen", "-reverse"}
+            << QStringList{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
     }
 
     void startedWithoutOptionsBroadcastsAndSaves() {
         QFETCH(bool, fileTooLarge);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, unset);
         QTemporaryDir home;
         QVERIFY(home.isValid());
         const QString ini = home.filePath("Documents/QS.INI");
@@ -193,7 +213,7 @@ private slots:
         const qint64 sentBefore = datagramsSent();
 
         QProcess client;
-        startClient(client, home, {});
+        startClient(client, home, arguments, unset);
         QVERIFY(client.waitForStarted(10000));
         // The first discovery request goes out about two seconds after start.
         QTRY_VERIFY_WITH_TIMEOUT(datagramsSent() > sentBefore, 15000);
