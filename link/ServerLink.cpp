@@ -20,6 +20,23 @@ std::optional<quint16> tcpPort(const QString &text) {
     return quint16(*number);
 }
 
+// A text as a log line can show it: its line ends and other control characters written out, so
+// that one line stays one line.
+QString printable(const QString &text) {
+    QString shown;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\r'))
+            shown += QLatin1String("\\r");
+        else if (c == QLatin1Char('\n'))
+            shown += QLatin1String("\\n");
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 } // namespace
 
 ServerLink::ServerLink(LinkReports &reports, DiscoveryEndpoints endpoints,
@@ -86,10 +103,15 @@ void ServerLink::connectTo(const QString &host, const QString &port, Asked asked
     if (m_connection.isOpening())
         m_connection.close();
     m_attempt = Attempt{host, port, asked};
-    if (const std::optional<quint16> number = tcpPort(port))
+    if (const std::optional<quint16> number = tcpPort(port)) {
         m_connection.open(host, *number);
-    else
-        attemptFailed();
+        return;
+    }
+    m_reports.appendLogLine(
+        QStringLiteral("Port \"%1\" is not valid: a port is a number from 1 to 65535")
+            .arg(printable(port)));
+    m_attempt->portValid = false;
+    attemptFailed();
 }
 
 void ServerLink::attemptFailed() {
@@ -102,6 +124,10 @@ void ServerLink::attemptFailed() {
         m_reports.showError(m_connection.errorString());
     } else if (!*open) {
         // A connection that is open already goes on unchanged, and nothing is shown.
+        if (attempt.portValid)
+            m_reports.appendLogLine(QStringLiteral("Could not connect to %1:%2: %3")
+                                        .arg(printable(attempt.host), printable(attempt.port),
+                                             printable(m_connection.errorString())));
         m_failedAddresses.failed(attempt.host, attempt.port);
         if (attempt.asked == Asked::ByUser || !m_notFoundShown) {
             m_notFoundShown = true;

@@ -92,6 +92,7 @@ private:
         QString host;
         QString port;
         Asked asked;
+        bool portValid = true;
     };
 
     LinkReports &m_reports;

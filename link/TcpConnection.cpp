@@ -32,7 +32,7 @@ TcpConnection::TcpConnection(QObject *parent) : QObject(parent) {
     m_connectLimit.setTimerType(Qt::PreciseTimer);
     connect(&m_connectLimit, &QTimer::timeout, this, [this] {
         if (m_opening)
-            failOpen(systemErrorText(ETIMEDOUT));
+            failOpen(QStringLiteral("No answer within %1 s").arg(kConnectLimitMs / 1000));
     });
 }
 
@@ -215,7 +215,8 @@ qsizetype TcpConnection::unsentBytes() const {
 QHostAddress TcpConnection::localAddress() const {
     sockaddr_in local{};
     socklen_t length = sizeof local;
-    if (m_fd < 0 || m_opening || ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&local), &length) != 0)
+    if (m_fd < 0 || m_opening ||
+        ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&local), &length) != 0)
         return {};
     return QHostAddress(ntohl(local.sin_addr.s_addr));
 }

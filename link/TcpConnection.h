@@ -14,8 +14,8 @@ class QSocketNotifier;
 
 struct sockaddr_in;
 
-// The one TCP connection to the editor (IdTCPClient1): IPv4 only, 7-bit ASCII lines (CR LF after each line written; LF, with one optional
-// CR before it, after each line read).
+// The one TCP connection to the editor (IdTCPClient1): IPv4 only, 7-bit ASCII lines (CR LF after
+// each line written; LF, with one optional CR before it, after each line read).
 //
 // Built on the system's sockets rather than QTcpSocket: a QTcpSocket reads in the background
 // whenever the event loop runs (and it runs all the time between presses and while a message

@@ -17,4 +17,15 @@ inline const QString kTickFailed =
     QStringLiteral("Κάτι δεν πάει καλά. Ελέγξε τη σύνδεση της συσκευής σας στο δίκτυο "
                    "και ξανά τρέξτε το QSclient.");
 
+// The log's lines of a connect that could not be made, as the test's events record them.
+inline QString badPortLog(const QString &port) {
+    return QStringLiteral("log: Port \"%1\" is not valid: a port is a number from 1 to 65535")
+        .arg(port);
+}
+inline QString notConnectedLog(const QString &host, const QString &port, const QString &why) {
+    return QStringLiteral("log: Could not connect to %1:%2: %3").arg(host, port, why);
+}
+inline const QString kRefusedConnect = QStringLiteral("Connection refused");
+inline const QString kUnansweredConnect = QStringLiteral("No answer within 5 s");
+
 } // namespace MessageTexts

@@ -103,30 +103,37 @@ private slots:
         QTest::addColumn<QByteArray>("payload");
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("port");
+        // The log's line of the failed connect.
+        QTest::addColumn<QString>("logged");
+        using MessageTexts::badPortLog;
         QTest::addRow("no host") << QByteArray("m6000") << ""
-                                 << "6000";
+                                 << "6000"
+                                 << MessageTexts::notConnectedLog("", "6000", "Host not assigned.");
         QTest::addRow("no port") << QByteArray("10.0.0.1m") << "10.0.0.1"
-                                 << "";
+                                 << "" << badPortLog("");
         QTest::addRow("m inside a host name") << QByteArray("homepcm6000") << "ho"
-                                              << "epcm6000";
+                                              << "epcm6000" << badPortLog("epcm6000");
         QTest::addRow("line end after the port") << QByteArray("127.0.0.1m6000\r\n") << "127.0.0.1"
-                                                 << "6000\r\n";
+                                                 << "6000\r\n"
+                                                 << badPortLog("6000\\r\\n");
         QTest::addRow("byte above 0x7F")
-            << QByteArray("127.0.0.1m60\xe9") << "127.0.0.1" << QString("60") + QChar(0xFFFD);
+            << QByteArray("127.0.0.1m60\xe9") << "127.0.0.1" << QString("60") + QChar(0xFFFD)
+            << badPortLog(QString("60") + QChar(0xFFFD));
         QTest::addRow("second m stays in the port") << QByteArray("127.0.0.1m60m0") << "127.0.0.1"
-                                                    << "60m0";
+                                                    << "60m0" << badPortLog("60m0");
     }
 
     void answersThatFail() {
         QFETCH(QByteArray, payload);
         QFETCH(QString, host);
         QFETCH(QString, port);
+        QFETCH(QString, logged);
         answerAndEndRound(payload);
         QCOMPARE(m_t->fields.host(), host);
         QCOMPARE(m_t->fields.port(), port);
-        // The box once, then discovery goes on looking in the background.
-        QCOMPARE(events(),
-                 (QStringList{"discovery: stopped", "box: " + kNotFound, "discovery: started"}));
+        // The log says why, the box once, then discovery goes on looking in the background.
+        QCOMPARE(events(), (QStringList{"discovery: stopped", logged, "box: " + kNotFound,
+                                        "discovery: started"}));
         // The endpoint stays open: a later answer still connects.
         answerAndEndRound(editorAddress());
         QVERIFY(m_t->indicatorConnected());
@@ -226,8 +233,11 @@ private slots:
         // Each answer is recorded once its handler has returned.
         QCOMPARE(
             events(),
-            (QStringList{"discovery: stopped", "box: " + kNotFound, "box closed",
-                         "discovery: started", "answer: 127.0.0.1:" + QString::number(closedPort),
+            (QStringList{"discovery: stopped",
+                         MessageTexts::notConnectedLog("127.0.0.1", QString::number(closedPort),
+                                                       MessageTexts::kRefusedConnect),
+                         "box: " + kNotFound, "box closed", "discovery: started",
+                         "answer: 127.0.0.1:" + QString::number(closedPort),
                          "answer: 127.0.0.1:" + editorPort, "discovery: stopped",
                          "log: Client connected with server", "indicator: connected"}));
     }
@@ -352,15 +362,17 @@ private slots:
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
         const QByteArray stale = "127.0.0.1m" + QByteArray::number(closed.serverPort());
+        const QString refused = MessageTexts::notConnectedLog(
+            "127.0.0.1", QString::number(closed.serverPort()), MessageTexts::kRefusedConnect);
         closed.close();
         events().clear();
-        const QStringList attempt{"discovery: stopped", "discovery: started"};
+        const QStringList attempt{"discovery: stopped", refused, "discovery: started"};
 
         QElapsedTimer sinceFailure;
         answerAndEndRound(stale);
         sinceFailure.start();
-        QCOMPARE(events(),
-                 (QStringList{"discovery: stopped", "box: " + kNotFound, "discovery: started"}));
+        QCOMPARE(events(), (QStringList{"discovery: stopped", refused, "box: " + kNotFound,
+                                        "discovery: started"}));
         events().clear();
         answerAndEndRound(stale);
         if (sinceFailure.elapsed() < 400)
@@ -442,9 +454,10 @@ private slots:
         discovery().nextRound();
         QCOMPARE(sent, 100);
         QCOMPARE(m_t->fields.host(), QString("x0"));
-        const QStringList quietAttempt{"discovery: stopped", "discovery: started"};
-        QCOMPARE(events(),
-                 (QStringList{"discovery: stopped", "box: " + kNotFound, "discovery: started"}));
+        const QString portZero = MessageTexts::badPortLog("0");
+        const QStringList quietAttempt{"discovery: stopped", portZero, "discovery: started"};
+        QCOMPARE(events(), (QStringList{"discovery: stopped", portZero, "box: " + kNotFound,
+                                        "discovery: started"}));
 
         events().clear();
         discovery().nextRound();

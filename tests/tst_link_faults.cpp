@@ -466,9 +466,12 @@ private slots:
         clock.start();
         link().connectOrDisconnect();
         QVERIFY(events().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(events(),
-                                  (QStringList{"box: " + kNotFound, "discovery: started"}),
-                                  TcpConnection::kConnectLimitMs + 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            events(),
+            (QStringList{MessageTexts::notConnectedLog("127.0.0.1", QString::number(port),
+                                                       MessageTexts::kUnansweredConnect),
+                         "box: " + kNotFound, "discovery: started"}),
+            TcpConnection::kConnectLimitMs + 5000);
         const qint64 took = clock.elapsed();
         QVERIFY2(took >= TcpConnection::kConnectLimitMs &&
                      took < TcpConnection::kConnectLimitMs + 1000,
@@ -562,8 +565,11 @@ private slots:
         QTRY_VERIFY(link().discovery().hasPendingDatagrams());
         QTRY_VERIFY(!link().discovery().hasPendingDatagrams());
         link().discovery().nextRound();
-        QCOMPARE(events(),
-                 (QStringList{"discovery: stopped", "box: " + kNotFound, "discovery: started"}));
+        QCOMPARE(events(), (QStringList{"discovery: stopped",
+                                        MessageTexts::notConnectedLog(
+                                            "127.0.0.1", QString::fromLatin1(refusedPort),
+                                            MessageTexts::kRefusedConnect),
+                                        "box: " + kNotFound, "discovery: started"}));
         QCOMPARE(m_t->fields.host(), QString("127.0.0.1"));
         QCOMPARE(m_t->fields.port(), QString::fromLatin1(refusedPort));
 

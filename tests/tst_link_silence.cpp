@@ -193,11 +193,10 @@ private slots:
 
         editorOnNetwork(false);
         QVERIFY(m_t->link->commandLink()->sendCommand("k2"));
-        QCOMPARE(m_t->events,
-                 (QStringList{"log: Client disconnected from server", "indicator: not connected",
-                              "discovery: started",
-                              "log: Line k2 may have been received by the server",
-                              "box: " + kNoConnection}));
+        QCOMPARE(m_t->events, (QStringList{"log: Client disconnected from server",
+                                           "indicator: not connected", "discovery: started",
+                                           "log: Line k2 may have been received by the server",
+                                           "box: " + kNoConnection}));
         QVERIFY(m_t->link->commandLink()->sendCommand("k3"));
         QCOMPARE(m_t->boxes.texts, (QStringList{kNoConnection, kNoConnection}));
 
@@ -315,8 +314,8 @@ private slots:
         // The requests went on, the box open or not: the editor was found within two periods
         // of the network's return.
         QVERIFY2(connectedAfterMs >= 0 && connectedAfterMs <= 2 * DiscoveryEndpoints().periodMs,
-                 qPrintable(QString("connected %1 ms after the network came back")
-                                .arg(connectedAfterMs)));
+                 qPrintable(
+                     QString("connected %1 ms after the network came back").arg(connectedAfterMs)));
         QCOMPARE(m_t->boxes.texts, QStringList{kTickFailed});
         // A box still open closes once the connection has opened; an answered one is gone.
         if (!boxLeftOpen) {

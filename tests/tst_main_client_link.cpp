@@ -5,10 +5,10 @@
 #include "desktop/TerminationSignals.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMetaMethod>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 

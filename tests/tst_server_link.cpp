@@ -125,9 +125,13 @@ private slots:
                      (QStringList{"discovery: stopped", "log: Client connected with server",
                                   "indicator: connected"}));
         } else {
-            // The box, no log line, the indicator untouched; then discovery goes on looking.
-            QCOMPARE(events(), (QStringList{"discovery: stopped", "box: " + kNotFound,
-                                            "discovery: started"}));
+            // The log says why, then the box, the indicator untouched; then discovery goes on
+            // looking.
+            QCOMPARE(events(),
+                     (QStringList{"discovery: stopped",
+                                  MessageTexts::badPortLog(
+                                      QString(portText).replace("\r", "\\r").replace("\n", "\\n")),
+                                  "box: " + kNotFound, "discovery: started"}));
             QVERIFY(!m_server.waitForNewConnection(100));
         }
     }
@@ -156,18 +160,26 @@ private slots:
 
     void badHosts_data() {
         QTest::addColumn<QString>("host");
-        QTest::addRow("empty") << "";
-        QTest::addRow("IPv6 literal") << "::1";
-        QTest::addRow("no such name") << "no-such-host.invalid";
+        // What the log says the connect met.
+        QTest::addColumn<QString>("why");
+        QTest::addRow("empty") << ""
+                               << "Host not assigned.";
+        QTest::addRow("IPv6 literal") << "::1"
+                                      << "Host not found: ::1";
+        QTest::addRow("no such name") << "no-such-host.invalid"
+                                      << "Host not found: no-such-host.invalid";
     }
 
     void badHosts() {
         QFETCH(QString, host);
+        QFETCH(QString, why);
+        const QString port = QString::number(m_server.serverPort());
         m_t->fields.setHost(host);
-        m_t->fields.setPort(QString::number(m_server.serverPort()));
+        m_t->fields.setPort(port);
         link().connectOrDisconnect();
         // A name is looked up in the background; the box comes once the lookup has failed.
-        QTRY_COMPARE(events(), (QStringList{"box: " + kNotFound, "discovery: started"}));
+        QTRY_COMPARE(events(), (QStringList{MessageTexts::notConnectedLog(host, port, why),
+                                            "box: " + kNotFound, "discovery: started"}));
         QVERIFY(!m_t->indicatorConnected());
     }
 
@@ -202,8 +214,11 @@ private slots:
         QVERIFY(answered || events().isEmpty());
         // The box once the attempt has failed, then discovery looks for the editor in the
         // background; the indicator keeps the picture it had.
+        const QString logged = MessageTexts::notConnectedLog(
+            "127.0.0.1", QString::number(port),
+            answered ? MessageTexts::kRefusedConnect : MessageTexts::kUnansweredConnect);
         QTRY_COMPARE_WITH_TIMEOUT(events(),
-                                  (QStringList{"box: " + kNotFound, "discovery: started"}),
+                                  (QStringList{logged, "box: " + kNotFound, "discovery: started"}),
                                   TcpConnection::kConnectLimitMs + 5000);
         const qint64 took = clock.elapsed();
         QVERIFY(link().discovery().running());
