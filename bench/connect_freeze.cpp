@@ -50,9 +50,8 @@ int main(int argc, char *argv[]) {
     qint64 longestGapMs = 0;
     QTimer ticks;
     ticks.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticks, &QTimer::timeout, &app, [&] {
-        longestGapMs = std::max(longestGapMs, sinceTick.restart());
-    });
+    QObject::connect(&ticks, &QTimer::timeout, &app,
+                     [&] { longestGapMs = std::max(longestGapMs, sinceTick.restart()); });
     ticks.start(5);
     sinceTick.start();
     QElapsedTimer attempt;
