@@ -57,9 +57,19 @@ bool MainClient::start(int windowWidth, int windowHeight) {
 }
 
 void MainClient::readSettings() {
-    if (const auto notRead = m_settingsFile.read(m_fields))
+    if (const auto notRead = m_settingsFile.read(m_fields)) {
+        // Where the user looks, the settings page's log, and for whoever started the program
+        // from a terminal.
+        m_fields.appendLogLine(*notRead);
         std::fprintf(stderr, "qs-client: %s\n", qPrintable(*notRead));
+    }
     m_settingsRead = true;
+}
+
+QString MainClient::notSavedText(const QString &failure) const {
+    return QStringLiteral("%1 Not saved: ipserver=%2, port=%3, ScreenOn=%4")
+        .arg(MessageBoxes::errorText(failure), m_fields.host(), m_fields.port(),
+             m_fields.screenOn() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void MainClient::keepScreenOnThrough(const QDBusConnection &bus) {
@@ -96,16 +106,18 @@ bool MainClient::saveSettingsForClose() {
     if (!failure)
         return true;
     const QString text = MessageBoxes::errorText(*failure);
+    const QString notSaved = notSavedText(*failure);
     // The first failure keeps the window open, so that the user can put things right (correct
     // the port, free the file) and close again. A window that could never close would be a
     // trap on a tablet without a terminal: a close asked for again after that goes ahead.
     if (m_closeFailedBefore) {
         std::fprintf(stderr, "qs-client: closed without saving the settings: %s\n",
-                     qPrintable(text));
+                     qPrintable(notSaved));
         return true;
     }
     m_closeFailedBefore = true;
-    std::fprintf(stderr, "qs-client: %s\n", qPrintable(text));
+    m_fields.appendLogLine(notSaved);
+    std::fprintf(stderr, "qs-client: %s\n", qPrintable(notSaved));
     m_boxes.showMessage(text);
     return false;
 }
@@ -114,7 +126,7 @@ void MainClient::closeForTermination() {
     if (!m_settingsRead)
         return;
     if (const auto failure = m_settingsFile.write(m_fields))
-        std::fprintf(stderr, "qs-client: %s\n", qPrintable(MessageBoxes::errorText(*failure)));
+        std::fprintf(stderr, "qs-client: %s\n", qPrintable(notSavedText(*failure)));
 }
 
 bool MainClient::press(const QString &control) {

@@ -128,6 +128,8 @@ private:
     void leaveCursorPage();
     // The control's handler; false when it showed a message box.
     bool runPress(const QString &control);
+    // A failed save's text, with the values it did not save.
+    QString notSavedText(const QString &failure) const;
     // One word to the editor, nothing else changes.
     void sendWord(const QString &word);
 

@@ -232,8 +232,39 @@ private slots:
                           LinkUnderTest::loopback(m_editor.serverPort()));
         QVERIFY(client.start(415, 710));
         const QByteArray said = standardErrorOf([&] { client.closeForTermination(); });
+        // The values that were lost, named.
         QCOMPARE(said, "qs-client: Unable to write to " +
-                           QDir::toNativeSeparators(notAFolder + "/QS.INI").toLocal8Bit() + ".\n");
+                           QDir::toNativeSeparators(notAFolder + "/QS.INI").toLocal8Bit() +
+                           ". Not saved: ipserver=127.0.0.1, port=6000, ScreenOn=1\n");
+        QVERIFY(events.isEmpty());
+    }
+
+    // A settings file that cannot be read is told where the user looks, the settings page's
+    // log, as well as on standard error.
+    void unreadSettingsAreLogged_data() {
+        QTest::addColumn<bool>("folderInPlace");
+        QTest::addColumn<QString>("said");
+        QTest::addRow("a folder in the file's place")
+            << true << " could not be read, and it is kept as it is";
+        QTest::addRow("too large") << false
+                                   << " was not read: it is larger than a settings file can be, "
+                                      "and it is kept as it is";
+    }
+
+    void unreadSettingsAreLogged() {
+        QFETCH(bool, folderInPlace);
+        QFETCH(QString, said);
+        QTemporaryDir documents;
+        QVERIFY(documents.isValid());
+        const QString ini = documents.filePath("QS.INI");
+        QVERIFY(folderInPlace ? QDir().mkpath(ini) : TestFiles::writeTooLarge(ini));
+        QStringList events;
+        RecordingBoxes boxes(events);
+        MainClient client(boxes, SettingsFile(documents.path()), LinkUnderTest::loopback());
+        const QByteArray complained = standardErrorOf([&] { client.readSettings(); });
+        const QString line = QDir::toNativeSeparators(ini) + said;
+        QCOMPARE(client.fields()->log(), line);
+        QCOMPARE(complained, "qs-client: " + line.toLocal8Bit() + "\n");
         QVERIFY(events.isEmpty());
     }
 

@@ -252,19 +252,25 @@ private slots:
 
         StandardErrorCapture standardError;
         const QString failure = "Unable to write to " + QDir::toNativeSeparators(ini) + ".";
+        ClientFields &fields = *client()->fields();
+        const QString notSaved = failure + " Not saved: ipserver=" + fields.host() +
+                                 ", port=" + fields.port() +
+                                 ", ScreenOn=" + (fields.screenOn() ? "1" : "0");
         // The first close shows why it failed, and the window stays for the user to act.
         requestClose();
         QTRY_COMPARE(s().boxTexts, QStringList{failure});
         QVERIFY(window()->isVisible());
+        // The settings page's log names the file and the values that were not saved.
+        QVERIFY2(fields.log().endsWith(notSaved), qPrintable(fields.log()));
         // The second goes ahead, without a box, and says on standard error what was not saved.
         requestClose();
         QTRY_VERIFY(!window()->isVisible());
         QCOMPARE(s().boxTexts, QStringList{failure});
         const QByteArray said = standardError.text();
-        QVERIFY2(said.contains("qs-client: " + failure.toUtf8() + "\n"), said.constData());
-        QVERIFY2(
-            said.contains("qs-client: closed without saving the settings: " + failure.toUtf8()),
-            said.constData());
+        QVERIFY2(said.contains("qs-client: " + notSaved.toUtf8() + "\n"), said.constData());
+        QVERIFY2(said.contains(
+                     "qs-client: closed without saving the settings: " + notSaved.toUtf8() + "\n"),
+                 said.constData());
 
         const QFileInfo after(ini);
         QCOMPARE(after.isDir(), folderInPlace);
