@@ -175,8 +175,12 @@ void MainClient::resolvePresses() {
                  [this](const QString &tab) { m_modes.showPanelOfTab(tab); });
     handlers.add(QStringLiteral("con_SpeedButtonClick"),
                  run([this] { m_serverLink.searchAgain(); }));
-    handlers.add(QStringLiteral("ConnectDisconnectClick"),
-                 run([this] { m_serverLink.connectOrDisconnect(); }));
+    handlers.add(QStringLiteral("ConnectDisconnectClick"), run([this] {
+                     // What the user typed is what Connect uses, whatever discovery found.
+                     m_fields.keepTypedAddress();
+                     m_serverLink.setServerAddress(m_fields.host(), m_fields.port());
+                     m_serverLink.connectOrDisconnect();
+                 }));
     handlers.add(QStringLiteral("Button4Click"), run([this] { m_pages.showKeyboardPage(); }));
     handlers.add(QStringLiteral("ScreenOnClick"),
                  run([this] { m_fields.setScreenOn(!m_fields.screenOn()); }));
@@ -200,8 +204,7 @@ void MainClient::showConnected(bool connected) {
 }
 
 void MainClient::showServerAddress(const QString &host, const QString &port) {
-    m_fields.setHost(host);
-    m_fields.setPort(port);
+    m_fields.showFoundAddress(host, port);
 }
 
 void MainClient::enterCursorPage() {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <optional>
+#include <utility>
 
 // The few texts and marks of the settings page that the rest of the program reads and writes:
 // the server address (the host in Edit2, the port in Edit3), the display option ScreenOn and the
@@ -29,6 +32,17 @@ public:
     // The log only ever grows by whole lines; what the user typed into it stays.
     void appendLogLine(const QString &line);
 
+    // An address the program found (a discovery answer) goes into the fields, unless the user
+    // is editing the address: then what the user types stays, and the found address takes the
+    // fields once the editing ends, if the user has not pressed Connect meanwhile.
+    void showFoundAddress(const QString &host, const QString &port);
+    // The page tells whether the host field (Edit2) or the port field (Edit3) has the focus.
+    Q_INVOKABLE void setAddressFieldFocused(const QString &field, bool focused);
+    // The user pressed Connect: the typed address stands, a found one waiting is dropped.
+    void keepTypedAddress() { m_waitingAddress.reset(); }
+    // The user is in an address field and has changed what it showed when the editing began.
+    bool userIsEditingAddress() const;
+
 signals:
     void hostChanged();
     void portChanged();
@@ -40,4 +54,10 @@ private:
     QString m_port = QStringLiteral("6000");
     bool m_screenOn = true;
     QString m_log;
+    // The address fields that have the focus, the address they showed when the editing began,
+    // and a found address that waits for the editing to end.
+    QSet<QString> m_focusedAddressFields;
+    QString m_hostAtEditStart;
+    QString m_portAtEditStart;
+    std::optional<std::pair<QString, QString>> m_waitingAddress;
 };

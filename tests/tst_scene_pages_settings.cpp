@@ -463,35 +463,83 @@ private slots:
         QCOMPARE(s().visiblePages(), QStringList{kPage});
     }
 
-    void typedAddressGoesToTheFieldsAndDiscoveryReplacesIt_data() {
+    // What the user types into an address field is the user's: an address discovery finds
+    // meanwhile does not write into it. It takes the fields once the editing ends, unless the
+    // user has pressed Connect, which connects to what was typed.
+    void typedAddressIsTheUsers_data() {
         QTest::addColumn<QString>("field");
-        QTest::newRow("host") << "Edit2";
-        QTest::newRow("port") << "Edit3";
+        QTest::addColumn<bool>("connectPressed");
+        QTest::newRow("host, then another field") << "Edit2" << false;
+        QTest::newRow("port, then another field") << "Edit3" << false;
+        QTest::newRow("port, then Connect") << "Edit3" << true;
     }
 
-    void typedAddressGoesToTheFieldsAndDiscoveryReplacesIt() {
+    void typedAddressIsTheUsers() {
         QFETCH(QString, field);
+        QFETCH(bool, connectPressed);
+        QTcpServer editor;
+        QVERIFY(editor.listen(QHostAddress::LocalHost, 0));
+        const QString editorPort = QString::number(editor.serverPort());
         ClientFields *f = s().client->fields();
         auto value = [&] { return field == "Edit2" ? f->host() : f->port(); };
         openPage();
         pressItem(s().window(), field);
         QTest::keyClick(s().window(), Qt::Key_A, Qt::ControlModifier);
-        typeText("77");
-        QCOMPARE(text(field), QString("77"));
-        QCOMPARE(value(), QString("77"));
+        const QString firstPart = field == "Edit2" ? "192.168.1." : editorPort.left(2);
+        const QString secondPart = field == "Edit2" ? "50" : editorPort.mid(2);
+        typeText(qPrintable(firstPart));
 
-        // An answer of discovery while the user is still in the field replaces the text.
-        if (field == "Edit2")
-            f->setHost("10.0.0.9");
-        else
-            f->setPort("6123");
-        QCOMPARE(text(field), value());
+        // Discovery finds an editor while the user is half way through.
+        s().client->showServerAddress("10.232.0.27", "6001");
+        QCOMPARE(text(field), firstPart);
         QVERIFY(s().item(field)->hasActiveFocus());
-        // And typing goes on from the new text.
-        typeText("1");
-        QCOMPARE(text(field), value());
-        QVERIFY(value().endsWith('1'));
+        typeText(qPrintable(secondPart));
+        QCOMPARE(text(field), firstPart + secondPart);
+        QCOMPARE(value(), firstPart + secondPart);
+
+        if (connectPressed) {
+            pressItem(s().window(), "ConnectDisconnect");
+            QTRY_VERIFY(editor.hasPendingConnections());
+            QVERIFY(s().client->indicatorConnected());
+            // The typed address stays, also once the editing has ended.
+            QCOMPARE(f->host(), QString("127.0.0.1"));
+            QCOMPARE(f->port(), editorPort);
+            pressItem(s().window(), "Memo1");
+            QTest::qWait(50);
+            QCOMPARE(f->port(), editorPort);
+            QCOMPARE(text("Edit3"), editorPort);
+            return;
+        }
+        // Leaving the address for another field ends the editing: the found address takes both
+        // fields.
+        pressItem(s().window(), "Memo1");
+        QTRY_COMPARE(f->host(), QString("10.232.0.27"));
+        QCOMPARE(f->port(), QString("6001"));
+        QCOMPARE(text("Edit2"), f->host());
+        QCOMPARE(text("Edit3"), f->port());
+        QVERIFY(!editor.hasPendingConnections());
         QVERIFY(s().link.lines.isEmpty());
+    }
+
+    // Moving from the host field to the port field goes on editing the address; a found address
+    // waits until neither has the focus. An address found while a field only has the focus,
+    // unchanged, is shown at once.
+    void editingSpansBothAddressFields() {
+        ClientFields *f = s().client->fields();
+        openPage();
+        pressItem(s().window(), "Edit2");
+        s().client->showServerAddress("10.0.0.8", "6002");
+        QCOMPARE(text("Edit2"), QString("10.0.0.8"));
+        QTest::keyClick(s().window(), Qt::Key_A, Qt::ControlModifier);
+        typeText("10.0.0.9");
+        s().client->showServerAddress("10.0.0.7", "6003");
+        pressItem(s().window(), "Edit3");
+        QTest::qWait(50);
+        QCOMPARE(f->host(), QString("10.0.0.9"));
+        QCOMPARE(f->port(), QString("6002"));
+        pressItem(s().window(), "Memo1");
+        QTRY_COMPARE(f->host(), QString("10.0.0.7"));
+        QCOMPARE(f->port(), QString("6003"));
     }
 
     void screenOnChangesOnlyWhatIsSaved() {

@@ -53,7 +53,8 @@ ScaledPage {
     }
 
     // The address fields follow the program's values (settings file, discovery) and hand what the
-    // user types back to them; a later value from discovery replaces the typed text.
+    // user types back to them; an address discovery finds while the user edits one waits until
+    // the editing ends (ClientFields::showFoundAddress).
     TextField {
         id: edit2
 
@@ -65,6 +66,7 @@ ScaledPage {
         background: FieldFrame { field: edit2; hairline: page.hairline }
         text: page.fields.host
         onTextEdited: page.fields.host = text
+        onActiveFocusChanged: page.fields.setAddressFieldFocused(objectName, activeFocus)
         containmentMask: PressArea { width: edit2.width; height: edit2.height }
         KeyNavigation.tab: connectDisconnect
         KeyNavigation.backtab: edit3
@@ -80,6 +82,7 @@ ScaledPage {
         background: FieldFrame { field: edit3; hairline: page.hairline }
         text: page.fields.port
         onTextEdited: page.fields.port = text
+        onActiveFocusChanged: page.fields.setAddressFieldFocused(objectName, activeFocus)
         containmentMask: PressArea { width: edit3.width; height: edit3.height }
         KeyNavigation.tab: edit2
         KeyNavigation.backtab: memo1
