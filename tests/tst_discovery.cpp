@@ -151,6 +151,10 @@ private slots:
     void answersThatChangeNothing() {
         QFETCH(QByteArray, payload);
         answerAndWait(payload);
+        // Past the settle time and the round's end: an answer taken would have been connected
+        // to by now, or at least tried.
+        m_t->settleClock->moveOn(ServerLink::kSettleMs);
+        discovery().nextRound();
         QCOMPARE(m_t->fields.host(), QString("127.0.0.1"));
         QCOMPARE(m_t->fields.port(), QString("6000"));
         QCOMPARE(events(), QStringList());

@@ -177,6 +177,26 @@ private slots:
         QVERIFY(m_t->boxes.texts.isEmpty());
     }
 
+    void lineInFlightToAVanishedEditorEndsTheConnection() {
+        // The editor vanishes just before a line is written without an answer to wait for (the
+        // one written on leaving the cursor page). Keepalive does not probe while a line waits
+        // for its acknowledgement; the limit on unacknowledged data ends the connection, within
+        // about 13 s instead of the system's quarter of an hour.
+        startEditor();
+        startLink();
+        waitConnected();
+        editorOnNetwork(false);
+        QElapsedTimer silence;
+        silence.start();
+        QVERIFY(m_t->link->commandLink()->writeLineUnanswered("move_client"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_t->indicatorConnected(), 25000);
+        const qint64 noticedMs = silence.elapsed();
+        qInfo("the line in flight ended the connection after %lld ms", noticedMs);
+        QVERIFY(noticedMs >= TcpConnection::kUnacknowledgedLimitMs - 1000);
+        QCOMPARE(m_t->events, (QStringList{"log: Client disconnected from server",
+                                           "indicator: not connected", "discovery: started"}));
+    }
+
     void lineDuringSilenceIsNeverDeliveredLate() {
         // The network goes silent while both run on. A press then fails at the end of its wait
         // (nothing acknowledged the line), with the box of a failed exchange, and the connection

@@ -1,4 +1,5 @@
 #include "SceneTest.h"
+#include "input/KeyRepeat.h"
 #include "input/PointerTracker.h"
 #include "input/PressArea.h"
 #include "keyboard/PanelSwitch.h"
@@ -266,6 +267,10 @@ private slots:
         QCoreApplication::sendEvent(s().window(), &cancel);
         QVERIFY(!hovered(key));
         QCOMPARE(PointerTracker::fingersDown(), 0);
+        QVERIFY(s().link.lines.isEmpty());
+        // Nor later: a key that repeats while held (the large arrow) would have sent by the end
+        // of its delay and once more after an interval.
+        QTest::qWait(KeyRepeat::kDelayMs + 2 * KeyRepeat::kIntervalMs);
         QVERIFY(s().link.lines.isEmpty());
 
         QTest::mouseMove(s().window(), s().centreOf(elsewhere).toPoint());

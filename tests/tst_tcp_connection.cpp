@@ -148,16 +148,22 @@ private slots:
     void failedOpens_data() {
         QTest::addColumn<QString>("host");
         QTest::addColumn<int>("port");
-        QTest::addRow("empty host") << "" << -1;
-        QTest::addRow("port 0") << "127.0.0.1" << 0;
-        QTest::addRow("IPv6 only") << "::1" << -1;
-        QTest::addRow("nobody listening") << "127.0.0.1" << -2;
-        QTest::addRow("never answered: given up after the limit") << "127.0.0.1" << -3;
+        // What the failure says: port 0 is refused before anything goes on the network (the
+        // kernel would refuse a connect to 127.0.0.1:0 by itself, but on a real network a
+        // request would go out to port 0).
+        QTest::addColumn<QString>("error");
+        QTest::addRow("empty host") << "" << -1 << "Host not assigned.";
+        QTest::addRow("port 0") << "127.0.0.1" << 0 << "Port not assigned.";
+        QTest::addRow("IPv6 only") << "::1" << -1 << "Host not found: ::1";
+        QTest::addRow("nobody listening") << "127.0.0.1" << -2 << "Connection refused";
+        QTest::addRow("never answered: given up after the limit")
+            << "127.0.0.1" << -3 << "No answer within 5 s";
     }
 
     void failedOpens() {
         QFETCH(QString, host);
         QFETCH(int, port);
+        QFETCH(QString, error);
         quint16 target = m_server.serverPort();
         if (port == 0)
             target = 0;
@@ -189,7 +195,7 @@ private slots:
                          took < TcpConnection::kConnectLimitMs + 1000,
                      qPrintable(QString("gave up after %1 ms").arg(took)));
         }
-        QVERIFY(!m_connection->errorString().isEmpty());
+        QCOMPARE(m_connection->errorString(), error);
         QCOMPARE(m_connection->checkOpen(), std::optional<bool>(false));
         QCOMPARE(connected.count(), 0);
         QCOMPARE(disconnected.count(), 0);
