@@ -51,7 +51,8 @@ int main(int argc, char *argv[]) {
 
     TcpConnection connection;
     connection.open(QStringLiteral("127.0.0.1"), editorPort);
-    QTest::qWaitFor([&connection] { return !connection.isOpening(); }, 10000);
+    if (!QTest::qWaitFor([&connection] { return !connection.isOpening(); }, 10000))
+        std::fprintf(stderr, "bench-one-item-press: the connect did not end\n");
     if (connection.checkOpen() != std::optional<bool>(true)) {
         std::fprintf(stderr, "bench-one-item-press: %s\n", qPrintable(connection.errorString()));
         return 1;

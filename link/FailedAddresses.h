@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include "base/WakeClock.h"
+
 #include <QHash>
 #include <QString>
 
@@ -15,7 +16,9 @@ public:
     // and then the oldest.
     static constexpr qsizetype kMostAddresses = 64;
 
-    explicit FailedAddresses(qint64 firstPauseMs) : m_firstPauseMs(firstPauseMs) {}
+    // The pauses are timed on `clock`, which outlives this.
+    FailedAddresses(qint64 firstPauseMs, const WakeClock &clock)
+        : m_firstPauseMs(firstPauseMs), m_clock(clock) {}
 
     // Whether the address (host and port as announced or typed) may be tried now.
     bool mayTry(const QString &host, const QString &port) const;
@@ -28,12 +31,14 @@ public:
 
 private:
     struct Pause {
-        QElapsedTimer since;
+        qint64 sinceMs = 0;
         qint64 lengthMs = 0;
     };
+    bool hasEnded(const Pause &pause) const;
     void makeRoom();
     static QString key(const QString &host, const QString &port);
 
     qint64 m_firstPauseMs;
+    const WakeClock &m_clock;
     QHash<QString, Pause> m_paused;
 };

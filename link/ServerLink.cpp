@@ -42,8 +42,8 @@ QString printable(const QString &text) {
 ServerLink::ServerLink(LinkReports &reports, DiscoveryEndpoints endpoints,
                        std::unique_ptr<WakeClock> clock, QObject *parent)
     : QObject(parent), m_reports(reports), m_discovery(endpoints, reports),
-      m_exchange(m_connection, m_discovery, reports),
-      m_failedAddresses(endpoints.retryAfterFailureMs), m_settleClock(std::move(clock)) {
+      m_exchange(m_connection, m_discovery, reports), m_clock(std::move(clock)),
+      m_failedAddresses(endpoints.retryAfterFailureMs, *m_clock) {
     connect(&m_connection, &TcpConnection::opened, this, &ServerLink::connectionOpened);
     connect(&m_connection, &TcpConnection::openFailed, this, &ServerLink::attemptFailed);
     connect(&m_connection, &TcpConnection::closed, this, &ServerLink::connectionClosed);
@@ -148,7 +148,7 @@ void ServerLink::takeAnswer(const QString &host, const QString &port) {
     } else {
         if (!m_roundAnswer) {
             m_roundAnswer = Answer{host, port};
-            m_settleClock->wakeIn(kSettleMs, [this] { settleRound(); });
+            m_clock->wakeIn(kSettleMs, [this] { settleRound(); });
         }
         return;
     }
@@ -192,7 +192,7 @@ bool ServerLink::answerMayConnect(const QString &host, const QString &port) {
 
 void ServerLink::dropRoundAnswer() {
     m_roundAnswer.reset();
-    m_settleClock->stop();
+    m_clock->stop();
 }
 
 bool ServerLink::isServerAddress(const QString &host, const QString &port) const {

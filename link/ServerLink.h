@@ -30,7 +30,8 @@ public:
     // answer too: editors on one local network answer within milliseconds of the request.
     static constexpr int kSettleMs = 300;
 
-    // The settle wait runs on `clock`: the machine's own, or one a test moves on by hand.
+    // The settle wait and the pauses of failed addresses run on `clock`: the machine's own, or
+    // one a test moves on by hand.
     explicit ServerLink(LinkReports &reports, DiscoveryEndpoints endpoints = {},
                         std::unique_ptr<WakeClock> clock = std::make_unique<SteadyWakeClock>(),
                         QObject *parent = nullptr);
@@ -103,11 +104,12 @@ private:
     TcpConnection m_connection;
     Discovery m_discovery;
     CommandExchange m_exchange;
+    // The settle wait and the failed addresses' pauses run on it.
+    std::unique_ptr<WakeClock> m_clock;
     FailedAddresses m_failedAddresses;
     LocalAddressWatch m_localAddresses;
     std::optional<Answer> m_roundAnswer;
     std::optional<Attempt> m_attempt;
-    std::unique_ptr<WakeClock> m_settleClock;
     // The not-found box has been shown since the last connection or the user's last attempt.
     bool m_notFoundShown = false;
 };

@@ -107,9 +107,9 @@ inline QByteArray receivedBy(QTcpSocket *peer, qsizetype bytes) {
 class LinkUnderTest : public LinkReports {
 public:
     explicit LinkUnderTest(DiscoveryEndpoints endpoints) : boxes(events) {
-        auto clock = std::make_unique<HandClock>();
-        settleClock = clock.get();
-        link = std::make_unique<ServerLink>(*this, std::move(endpoints), std::move(clock));
+        auto ownedClock = std::make_unique<HandClock>();
+        clock = ownedClock.get();
+        link = std::make_unique<ServerLink>(*this, std::move(endpoints), std::move(ownedClock));
         const auto addressToLink = [this] { link->setServerAddress(fields.host(), fields.port()); };
         QObject::connect(&fields, &ClientFields::hostChanged, addressToLink);
         QObject::connect(&fields, &ClientFields::portChanged, addressToLink);
@@ -148,9 +148,10 @@ public:
     RecordingBoxes boxes;
     ClientFields fields;
     std::unique_ptr<ServerLink> link;
-    // The link's settle wait after a round's first answer: it runs out only when a test moves
-    // this clock on, so a round otherwise ends only by nextRound().
-    HandClock *settleClock = nullptr;
+    // The link's clock: the settle wait after a round's first answer runs out, and the pause of
+    // a failed address ends, only when a test moves it on, so a round otherwise ends only by
+    // nextRound().
+    HandClock *clock = nullptr;
 
 private:
     bool m_connected = false;

@@ -153,7 +153,7 @@ private slots:
         answerAndWait(payload);
         // Past the settle time and the round's end: an answer taken would have been connected
         // to by now, or at least tried.
-        m_t->settleClock->moveOn(ServerLink::kSettleMs);
+        m_t->clock->moveOn(ServerLink::kSettleMs);
         discovery().nextRound();
         QCOMPARE(m_t->fields.host(), QString("127.0.0.1"));
         QCOMPARE(m_t->fields.port(), QString("6000"));
@@ -323,7 +323,7 @@ private slots:
     void answersSettleAfterTheFirst() {
         QFETCH(int, usedLastAnswersAtMs);
         QFETCH(bool, usedLastIsTaken);
-        HandClock &clock = *m_t->settleClock;
+        HandClock &clock = *m_t->clock;
         QTcpServer another;
         QVERIFY(another.listen(QHostAddress::LocalHost, 0));
         m_t->fields.setPort(QString::number(m_editorTcp.serverPort()));
@@ -372,25 +372,24 @@ private slots:
         events().clear();
         const QStringList attempt{"discovery: stopped", refused, "discovery: started"};
 
-        QElapsedTimer sinceFailure;
+        // The pauses run on the link's clock, which only this test moves on.
+        HandClock &clock = *m_t->clock;
         answerAndEndRound(stale);
-        sinceFailure.start();
         QCOMPARE(events(), (QStringList{"discovery: stopped", refused, "box: " + kNotFound,
                                         "discovery: started"}));
         events().clear();
+        clock.moveOn(400);
         answerAndEndRound(stale);
-        if (sinceFailure.elapsed() < 400)
-            QCOMPARE(events(), QStringList());
-        QTest::qWait(450);
+        QCOMPARE(events(), QStringList());
+        clock.moveOn(1);
         answerAndEndRound(stale);
-        sinceFailure.start();
         QCOMPARE(events(), attempt);
         events().clear();
-        QTest::qWait(450);
+        // Doubled: 800 ms from this failure.
+        clock.moveOn(800);
         answerAndEndRound(stale);
-        if (sinceFailure.elapsed() < 800)
-            QCOMPARE(events(), QStringList());
-        QTest::qWait(400);
+        QCOMPARE(events(), QStringList());
+        clock.moveOn(1);
         answerAndEndRound(stale);
         QCOMPARE(events(), attempt);
         // Another editor is connected to at once all the while.

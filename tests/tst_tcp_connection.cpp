@@ -20,8 +20,9 @@ private:
         QSignalSpy opened(m_connection.get(), &TcpConnection::opened);
         QSignalSpy failed(m_connection.get(), &TcpConnection::openFailed);
         m_connection->open(host, port);
-        QTest::qWaitFor([&] { return opened.count() + failed.count() > 0; },
-                        TcpConnection::kConnectLimitMs + 5000);
+        if (!QTest::qWaitFor([&] { return opened.count() + failed.count() > 0; },
+                             TcpConnection::kConnectLimitMs + 5000))
+            return false;
         return opened.count() == 1 && failed.count() == 0;
     }
 
