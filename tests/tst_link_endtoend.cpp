@@ -176,8 +176,11 @@ private slots:
             QCOMPARE(settings.readAll(),
                      QByteArray("[Form]\nport=6000\nipserver=10.231.0.2\nScreenOn=1\n"));
         } else {
-            QVERIFY(m_client.readAllStandardError().contains("qs-client: Unable to write to " +
-                                                             path.toLocal8Bit() + ".\n"));
+            // The discovered address, among the values that could not be saved.
+            const QByteArray said = m_client.readAllStandardError();
+            QVERIFY2(said.contains("qs-client: Unable to write to " + path.toLocal8Bit() +
+                                   ". Not saved: ipserver=10.231.0.2, port=6000, ScreenOn=1\n"),
+                     said.constData());
         }
     }
 };
