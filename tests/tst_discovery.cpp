@@ -517,15 +517,24 @@ private slots:
         DiscoveryEndpoints fast = LinkUnderTest::loopback(m_editorUdp.localPort(), 10);
         fast.listenPort = m_listenPort;
         LinkUnderTest t(fast);
+        // The ticks of the discovery timer, counted while the box is open.
+        bool boxOpen = false;
         int ticksWhileOpen = 0;
+        connect(&t.link->discovery(), &Discovery::roundEnded, this, [&] {
+            if (boxOpen)
+                ++ticksWhileOpen;
+        });
         t.boxes.whileOpen = [&](const QString &) {
-            // Further ticks fall due while the box is open; the timer is still running.
-            QTRY_VERIFY(++ticksWhileOpen > 3 && t.link->discovery().running());
+            // The search goes on behind the box: the timer's own ticks fall due and run, and
+            // none of them opens a second box.
+            boxOpen = true;
+            QTRY_VERIFY(ticksWhileOpen > 3);
             for (int i = 0; i < 5; ++i)
                 t.link->discovery().nextRound();
+            boxOpen = false;
         };
         t.link->discovery().start();
-        QTRY_VERIFY(ticksWhileOpen > 0);
+        QTRY_VERIFY(ticksWhileOpen > 3);
         // Once the box is closed the requests go on, failing silently, for as long as the
         // port is taken.
         QTest::qWait(100);
