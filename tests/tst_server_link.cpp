@@ -336,7 +336,9 @@ private slots:
             // Read first: a socket closed with unread bytes would reset instead.
             received = receivedBy(m_peer, 4);
             m_peer->disconnectFromHost();
-            QTest::qWait(200);
+            // The event loop runs until the editor's close has reached the client.
+            QVERIFY(waitReadable(link().connection().descriptor()));
+            QCoreApplication::processEvents();
         };
         QVERIFY(link().commandLink()->sendCommand("k1"));
         QCOMPARE(received, QByteArray("k1\r\n"));
