@@ -219,12 +219,32 @@ private slots:
         QCOMPARE(disconnected.count(), 0);
     }
 
-    void peerCloseMidLineFailsTheRead() {
+    // The editor's end comes in the middle of an answer line, by a close or by a reset: the read
+    // fails with what ended it, the connection is gone, and a new one reads again.
+    void lineCutOffByTheEditorsEndFailsTheRead_data() {
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<QString>("error");
+        QTest::addRow("closed") << false << "Connection closed gracefully.";
+        QTest::addRow("reset") << true << "Connection reset by peer";
+    }
+
+    void lineCutOffByTheEditorsEndFailsTheRead() {
+        QFETCH(bool, reset);
+        QFETCH(QString, error);
         QVERIFY(connectToServer());
         peerWrites("o");
-        m_peer->disconnectFromHost();
+        QVERIFY(waitReadable(m_connection->descriptor()));
+        QVERIFY(m_connection->checkOpen().value_or(false));
+        if (reset)
+            closeWithReset(m_peer);
+        else
+            m_peer->disconnectFromHost();
         QCOMPARE(m_connection->readLine(), std::nullopt);
+        QCOMPARE(m_connection->errorString(), error);
         QCOMPARE(m_connection->checkOpen(), std::optional<bool>(false));
+        QVERIFY(connectToServer());
+        peerWrites("ok\r\n");
+        QCOMPARE(m_connection->readLine(), std::optional<QString>("ok"));
     }
 
     void nextOpenEmptiesTheInput() {
@@ -248,18 +268,6 @@ private slots:
         const std::optional<bool> after = m_connection->checkOpen();
         QVERIFY(after.has_value() && !*after);
         QVERIFY(connectToServer());
-    }
-
-    void resetMidLineFailsTheRead() {
-        QVERIFY(connectToServer());
-        peerWrites("o");
-        QVERIFY(waitReadable(m_connection->descriptor()));
-        QVERIFY(m_connection->checkOpen().value_or(false));
-        closeWithReset(m_peer);
-        QCOMPARE(m_connection->readLine(), std::nullopt);
-        QVERIFY(connectToServer());
-        peerWrites("ok\r\n");
-        QCOMPARE(m_connection->readLine(), std::optional<QString>("ok"));
     }
 
     void overlongLineIsDroppedAndTheNextLineRead_data() {
