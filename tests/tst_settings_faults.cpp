@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <grp.h>
+#include <poll.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -262,8 +263,9 @@ private slots:
         // file holds either the previous settings or the new ones, whole, never a part. The new
         // text is large (a host name of a mebibyte), so that its write takes long enough for
         // kills to land in it; the kills are spread from the moment the close starts to three
-        // times as long as one close takes here, so that across the rounds both outcomes come,
-        // or the rounds would not have shown that a kill in the middle keeps either whole.
+        // times as long as one close takes here. Some rounds kill before the first close can
+        // have begun, and some only once the child has told that one has ended, so that both
+        // outcomes come whatever the machine's speed.
         const QString path = m_dir.filePath("QS.INI");
         const QString host(1 << 20, 'n');
         ClientFields fields;
@@ -287,15 +289,44 @@ private slots:
         int nextWhole = 0;
         QVERIFY(TestFiles::write(path, kPrevious));
         for (int round = 0; round < rounds; ++round) {
+            // The child starts its closes when told, and tells when each has ended.
+            int go[2];
+            int written[2];
+            QCOMPARE(::pipe(go), 0);
+            QCOMPARE(::pipe(written), 0);
             const pid_t pid = ::fork();
             if (pid == 0) {
-                for (;;)
+                ::close(written[0]);
+                ::close(go[1]);
+                char start;
+                if (::read(go[0], &start, 1) != 1)
+                    ::_exit(0);
+                for (;;) {
                     SettingsFile(m_dir.path()).write(fields);
+                    (void)!::write(written[1], "w", 1);
+                }
             }
-            ::usleep(useconds_t(oneCloseUs * 3 * (round % 20) / 19));
+            ::close(written[1]);
+            ::close(go[0]);
+            // Every twentieth round is killed before its first close begins: the previous text
+            // stays.
+            // The checks come once the child is gone: a failed one must not leave it running.
+            const bool told = round % 20 == 1 || ::write(go[1], "g", 1) == 1;
+            bool ended = true;
+            if (round % 20 == 0) {
+                // Killed once the first close has ended: the new text is whole.
+                pollfd first{written[0], POLLIN, 0};
+                ended = ::poll(&first, 1, 30000) == 1;
+            } else if (round % 20 > 1) {
+                ::usleep(useconds_t(oneCloseUs * 3 * (round % 20 - 2) / 17));
+            }
             ::kill(pid, SIGKILL);
+            ::close(written[0]);
+            ::close(go[1]);
+            QVERIFY(told);
             int status = 0;
             ::waitpid(pid, &status, 0);
+            QVERIFY2(ended, "the child's first close did not end within 30 s");
 
             const QByteArray now = TestFiles::read(path);
             QVERIFY2(now == kPrevious || now == next,
