@@ -40,8 +40,6 @@ public:
     Q_INVOKABLE void setAddressFieldFocused(const QString &field, bool focused);
     // The user pressed Connect: the typed address stands, a found one waiting is dropped.
     void keepTypedAddress() { m_waitingAddress.reset(); }
-    // The user is in an address field and has changed what it showed when the editing began.
-    bool userIsEditingAddress() const;
 
 signals:
     void hostChanged();
@@ -50,6 +48,9 @@ signals:
     void logChanged();
 
 private:
+    // The user is in an address field and has changed what it showed when the editing began.
+    bool userIsEditingAddress() const;
+
     QString m_host = QStringLiteral("127.0.0.1");
     QString m_port = QStringLiteral("6000");
     bool m_screenOn = true;

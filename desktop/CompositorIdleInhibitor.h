@@ -33,10 +33,6 @@ public:
     // Whether the screen is to stay on while the window shows.
     void setInhibited(bool inhibited);
 
-    // The compositor has been asked, for the window's surface as it is now, and not told since
-    // that the request has ended.
-    bool holdsInhibitor() const { return m_inhibitor != nullptr; }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

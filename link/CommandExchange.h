@@ -36,8 +36,6 @@ public:
     void sendHeldPresses();
     // The open failed: the held words were pressed without a connection.
     void failHeldPresses();
-    // Words pressed during the open that wait for it.
-    qsizetype heldPresses() const { return m_held.size(); }
 
 private:
     struct HeldPress {

@@ -120,10 +120,10 @@ void ServerLink::attemptFailed() {
     const Attempt attempt = *std::exchange(m_attempt, std::nullopt);
     const TcpConnection::InUse inUse(m_connection);
     const std::optional<bool> open = m_connection.checkOpen();
+    // A connection that is open already goes on unchanged, and nothing is shown.
     if (!open) {
         m_reports.showError(m_connection.errorString());
     } else if (!*open) {
-        // A connection that is open already goes on unchanged, and nothing is shown.
         if (attempt.portValid)
             m_reports.appendLogLine(QStringLiteral("Could not connect to %1:%2: %3")
                                         .arg(printable(attempt.host), printable(attempt.port),

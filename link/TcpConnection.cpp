@@ -198,18 +198,19 @@ void TcpConnection::abort() {
     emit closed();
 }
 
-qsizetype TcpConnection::unacknowledgedBytes() const {
+qsizetype TcpConnection::sendQueueBytes(unsigned long request) const {
     int bytes = 0;
-    if (m_fd < 0 || ::ioctl(m_fd, SIOCOUTQ, &bytes) != 0)
+    if (m_fd < 0 || ::ioctl(m_fd, request, &bytes) != 0)
         return 0;
     return bytes;
 }
 
+qsizetype TcpConnection::unacknowledgedBytes() const {
+    return sendQueueBytes(SIOCOUTQ);
+}
+
 qsizetype TcpConnection::unsentBytes() const {
-    int bytes = 0;
-    if (m_fd < 0 || ::ioctl(m_fd, SIOCOUTQNSD, &bytes) != 0)
-        return 0;
-    return bytes;
+    return sendQueueBytes(SIOCOUTQNSD);
 }
 
 QHostAddress TcpConnection::localAddress() const {

@@ -152,6 +152,8 @@ private:
     void dropOpen();
     void putConnectWatchAway();
     bool watchForSilence();
+    // What the system holds of the sending side, by the ioctl asked: 0 without a socket.
+    qsizetype sendQueueBytes(unsigned long request) const;
     Receive receiveOnce(int waitMs);
     void closeSocket();
     bool fail(const QString &text);
