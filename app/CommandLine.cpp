@@ -10,7 +10,7 @@ namespace {
 
 // Qt's options for every GUI program, which QGuiApplication takes from the command line (and
 // Qt Quick Controls -style): those that take a value, and those that stand alone. One or two
-// dashes, as Qt accepts them.
+// dashes, as Qt accepts them. -qmljsdebugger takes its value after "=", in the same argument.
 const QStringList kQtOptionsWithValue{QStringLiteral("platform"),
                                       QStringLiteral("platformpluginpath"),
                                       QStringLiteral("platformtheme"),
@@ -23,8 +23,7 @@ const QStringList kQtOptionsWithValue{QStringLiteral("platform"),
                                       QStringLiteral("display"),
                                       QStringLiteral("geometry"),
                                       QStringLiteral("title"),
-                                      QStringLiteral("name"),
-                                      QStringLiteral("qmljsdebugger")};
+                                      QStringLiteral("name")};
 const QStringList kQtFlags{QStringLiteral("reverse"), QStringLiteral("nograb"),
                            QStringLiteral("dograb"), QStringLiteral("sync")};
 
