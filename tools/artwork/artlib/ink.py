@@ -79,6 +79,9 @@ class Part:
         self.cap = cap
         self.dash = dash  # a dotted stroke
         self.opacity = opacity  # None: opaque
+        # What the path was drawn from: a music font code point or a text character, None for
+        # drawn shapes. Not drawn; it lets checks ask what a key shows.
+        self.source = None
 
     def copy(self, **kw):
         """The same part with the settings in kw changed.
@@ -197,7 +200,9 @@ def glyph(cp, fontname="music", colour="#000", pieces=None):
         ops = [op for i, op in enumerate(split_contours(ops)) if i in pieces]
         ops = [o for c in ops for o in c]
     k = 1000 / upm
-    return Ink([Part(ops, (k, 0, 0, -k, 0, 0), fill=colour)])
+    part = Part(ops, (k, 0, 0, -k, 0, 0), fill=colour)
+    part.source = cp
+    return Ink([part])
 
 
 def split_contours(ops):
@@ -231,7 +236,9 @@ def text(s, fontname="serif", colour="#000", tracking=0):
         fn = fontname if ord(ch) in font(fontname)[2] else FALLBACK.get(fontname, "dejavu")
         ops, adv, upm = glyph_ops(fn, ch)
         k = 1000 / upm
-        parts.append(Part(ops, (k, 0, 0, -k, x, 0), fill=colour))
+        part = Part(ops, (k, 0, 0, -k, x, 0), fill=colour)
+        part.source = ch
+        parts.append(part)
         x += adv * k + tracking
     return Ink(parts)
 

@@ -191,4 +191,6 @@ def bracket_of(cp, colour=RED):
         b = q.bounds()
         if b and b[3] < -325:  # the bracket lies above the χ
             keep += c
-    return Ink([Part(keep, p.matrix, fill=colour)])
+    bracket = Part(keep, p.matrix, fill=colour)
+    bracket.source = cp
+    return Ink([bracket])
