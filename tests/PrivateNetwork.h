@@ -128,7 +128,8 @@ public:
     // Why hosts of our own cannot be made here, or nothing when they can be tried.
     static QString unavailable() {
         if (::geteuid() != 0)
-            return QStringLiteral("private network namespaces need root");
+            return QStringLiteral("private network namespaces need root, or a user namespace "
+                                  "(tests/in-own-namespaces, where the kernel allows one)");
         if (QStandardPaths::findExecutable(QStringLiteral("ip")).isEmpty())
             return QStringLiteral("the ip tool (iproute2) is not installed");
         return {};

@@ -3,13 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "PrivateNetwork.h"
-
-#include <unistd.h>
 
 // The real client and the stand-in editor, each in a private network namespace of its own,
 // joined by a veth pair: the client's broadcast finds the editor and the client connects. The
@@ -62,10 +59,8 @@ private:
 
 private slots:
     void initTestCase() {
-        if (::geteuid() != 0)
-            QSKIP("private network namespaces need root");
-        if (QStandardPaths::findExecutable(QStringLiteral("ip")).isEmpty())
-            QSKIP("the ip tool (iproute2) is not installed");
+        if (const QString missing = PrivateNetwork::unavailable(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
         QVERIFY2(QFileInfo(built("../qs-client")).isExecutable(), "qs-client is not built");
         QVERIFY2(QFileInfo(built("../tools/qs-editor/qs-editor")).isExecutable(),
                  "qs-editor is not built");

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QNetworkInterface>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <fcntl.h>
@@ -34,10 +33,8 @@ private:
 
 private slots:
     void initTestCase() {
-        if (::geteuid() != 0)
-            QSKIP("private network namespaces need root");
-        if (QStandardPaths::findExecutable(QStringLiteral("ip")).isEmpty())
-            QSKIP("the ip tool (iproute2) is not installed");
+        if (const QString missing = PrivateNetwork::unavailable(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
         QVERIFY2(QFileInfo(PrivateNetwork::built("../tools/qs-editor/qs-editor")).isExecutable(),
                  "qs-editor is not built");
         m_network.removeStale();

@@ -14,8 +14,9 @@ bus and the X server are the test's own: the machine's session bus is never used
 The client runs in the system language given, Greek or English, and the reader finds every
 name in that language, but for the captions, which are said as they are in every language.
 
-Run by ctest as `walk_pages.py BUILD_DIR LANGUAGE` (el or en); it needs root for the namespace and
-exits with 77 (skipped) without it.
+Run by ctest as `walk_pages.py BUILD_DIR LANGUAGE` (el or en); it needs root for the namespace (as
+a user, ctest runs it through tests/in-own-namespaces, root in a user namespace) and exits with 77
+(skipped) without it.
 """
 
 import os
