@@ -6,6 +6,8 @@
 #include <QTest>
 #include <memory>
 
+#include <netinet/tcp.h>
+
 // The connection to the editor against a peer in this process on 127.0.0.1.
 class TcpConnectionTest : public QObject {
     Q_OBJECT
@@ -202,6 +204,38 @@ private slots:
         QCOMPARE(disconnected.count(), 0);
         // The connection can still be opened afterwards.
         QVERIFY(connectToServer());
+    }
+
+    // An editor that vanishes is noticed by the system only through what is set on the socket:
+    // keepalive while idle, and the limit on unacknowledged data while a line is in flight. Each
+    // way of opening makes its own socket, so each is read back from the system.
+    void everyConnectionWatchesForAVanishedEditor_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("reopened");
+        QTest::addRow("by address") << "127.0.0.1" << false;
+        QTest::addRow("by name, looked up") << "localhost" << false;
+        QTest::addRow("opened again after a close") << "127.0.0.1" << true;
+    }
+
+    void everyConnectionWatchesForAVanishedEditor() {
+        QFETCH(QString, host);
+        QFETCH(bool, reopened);
+        if (reopened) {
+            QVERIFY(connectToServer());
+            m_connection->close();
+        }
+        QVERIFY(open(host, m_server.serverPort()));
+        const auto option = [this](int level, int name) {
+            int value = -1;
+            socklen_t size = sizeof value;
+            return ::getsockopt(m_connection->descriptor(), level, name, &value, &size) == 0 ? value
+                                                                                             : -1;
+        };
+        QCOMPARE(option(SOL_SOCKET, SO_KEEPALIVE), 1);
+        QCOMPARE(option(IPPROTO_TCP, TCP_KEEPIDLE), TcpConnection::kKeepAliveIdleS);
+        QCOMPARE(option(IPPROTO_TCP, TCP_KEEPINTVL), TcpConnection::kKeepAliveIntervalS);
+        QCOMPARE(option(IPPROTO_TCP, TCP_KEEPCNT), TcpConnection::kKeepAliveProbes);
+        QCOMPARE(option(IPPROTO_TCP, TCP_USER_TIMEOUT), TcpConnection::kUnacknowledgedLimitMs);
     }
 
     void peerCloseIsNoticedAtTheNextUseWithoutEvent() {
