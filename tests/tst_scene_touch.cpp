@@ -238,22 +238,29 @@ private slots:
     // every finger on the key go: nothing is sent, the key shows no hover look, the mouse
     // pointer moved onto the key shows it (while a finger is taken to be down, hovers are taken
     // as made up from it), and the next tap is one press.
+    // The fingers are taken away from the key: the touch is cancelled (the system takes the
+    // screen), or another item takes the fingers' grab (a pop-up that opens under them).
     void aCancelledTouchLetsItsFingersGo_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("elsewhere");
         QTest::addColumn<QString>("line");
-        QTest::newRow("a button of a group") << "k1"
-                                             << "k5"
-                                             << "sent k1";
-        QTest::newRow("a press area") << "moveL"
-                                      << "moveR"
-                                      << "sent SpeedButton25";
+        QTest::addColumn<bool>("grabLost");
+        for (const bool grabLost : {false, true}) {
+            const char *how = grabLost ? "its grab lost" : "the touch cancelled";
+            QTest::addRow("a button of a group, %s", how) << "k1"
+                                                          << "k5"
+                                                          << "sent k1" << grabLost;
+            QTest::addRow("a press area, %s", how) << "moveL"
+                                                   << "moveR"
+                                                   << "sent SpeedButton25" << grabLost;
+        }
     }
 
     void aCancelledTouchLetsItsFingersGo() {
         QFETCH(QString, key);
         QFETCH(QString, elsewhere);
         QFETCH(QString, line);
+        QFETCH(bool, grabLost);
         if (key == "moveL") {
             s().client->pages()->showCursorPage();
             QTRY_VERIFY(s().target(key).isVisible());
@@ -263,8 +270,19 @@ private slots:
         down(1, at + QPointF(3, 3));
         QVERIFY(hovered(key));
 
-        QTouchEvent cancel(QEvent::TouchCancel, touchScreen());
-        QCoreApplication::sendEvent(s().window(), &cancel);
+        QQuickItem thief(s().window()->contentItem());
+        if (grabLost) {
+            // What an item that takes the fingers does with the touch event in its hands.
+            QTouchEvent taken(
+                QEvent::TouchUpdate, touchScreen(), Qt::NoModifier,
+                {QEventPoint(0, QEventPoint::Stationary, at, at),
+                 QEventPoint(1, QEventPoint::Stationary, at + QPointF(3, 3), at + QPointF(3, 3))});
+            for (const QEventPoint &point : taken.points())
+                taken.setExclusiveGrabber(point, &thief);
+        } else {
+            QTouchEvent cancel(QEvent::TouchCancel, touchScreen());
+            QCoreApplication::sendEvent(s().window(), &cancel);
+        }
         QVERIFY(!hovered(key));
         QCOMPARE(PointerTracker::fingersDown(), 0);
         QVERIFY(s().link.lines.isEmpty());
@@ -272,6 +290,12 @@ private slots:
         // of its delay and once more after an interval.
         QTest::qWait(KeyRepeat::kDelayMs + 2 * KeyRepeat::kIntervalMs);
         QVERIFY(s().link.lines.isEmpty());
+        if (grabLost) {
+            // The fingers still on the glass lift at last, and send nothing either.
+            up(1, at + QPointF(3, 3));
+            up(0, at);
+            QVERIFY(s().link.lines.isEmpty());
+        }
 
         QTest::mouseMove(s().window(), s().centreOf(elsewhere).toPoint());
         QTest::mouseMove(s().window(), at.toPoint());
