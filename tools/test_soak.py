@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Checks of how tools/soak reads the window: what a press at a key's place may send, over every
-state of the page, and where it finds a message box's OK on a screenshot.
+state of the page, and where it finds a message box's OK on a screenshot; and of how it judges a
+run: its floors, the trend of memory across the rests of its steady stretch, and the walk of a
+process's main heap that it judges.
 
     /usr/bin/python3 -m unittest discover -s tools -p 'test_soak.py'
 """
@@ -150,8 +152,8 @@ class MessageBoxOnScreen(unittest.TestCase):
 
 
 class RunJudgement(unittest.TestCase):
-    """A run passes only when it did enough to have tested something, and its memory after the
-    warm-up is judged however short the run."""
+    """A run passes only when it did enough to have tested something, and fails on memory that
+    goes on growing with the presses of its steady stretch, not on what fills once."""
 
     def test_floors(self):
         working = {"connections": 2, "checked presses": 9, "lines the editor received": 14}
@@ -175,25 +177,116 @@ class RunJudgement(unittest.TestCase):
                 found = soak.shortfalls(minutes, done)
                 self.assertEqual([f.split(":")[0] for f in found], short)
 
-    def test_heap_at_rest_after_the_warm_up_and_at_the_end(self):
-        # (time, KiB) every half second; the rests are 30 to 38 s and 90 to 98 s. Between them
-        # the heap swings with the frames drawn; at rest its least sample counts.
+    def test_memory_across_the_rests_of_the_steady_stretch(self):
+        # Rests of 8 s every 40 s, after 0, 300, ... 1200 presses; a sample every 2 s, in bytes.
+        # A rest's level is its least sample; the trend is the median growth a press of the spans
+        # between the rests after the first.
+        rests = [(40 * i, 40 * i + 8, 300 * i) for i in range(5)]
+
+        def at_rests(levels, busy=0):
+            samples = []
+            for (began, _, _), level in zip(rests, levels):
+                samples += [(began + 2 * k, level + (busy if k == 1 else 0)) for k in range(5)]
+                # Between the rests the presses hold more for a moment; that does not count.
+                samples.append((began + 20, level + 900_000))
+            return samples
+
+        kib = 1024
         rows = [
-            ("steady after growing in the warm-up",
-             [(0, 50000), (29, 70000), (30, 70500), (34, 69000), (60, 74000), (90, 72000),
-              (95, 70000)], (69000, 70000, False)),
-            ("growing after the warm-up",
-             [(30, 69000), (60, 72000), (92, 71100), (96, 71049)], (69000, 71049, True)),
-            ("just within the limit", [(31, 69000), (91, 71048)], (69000, 71048, False)),
-            ("a peak outside the rests does not count",
-             [(31, 69000), (60, 90000), (91, 69500)], (69000, 69500, False)),
+            ("flat", at_rests([8000 * kib] * 5), 0, None),
+            ("a one-time step after the first rest, as the first fills",
+             at_rests([8000 * kib, 8600 * kib, 8600 * kib, 8600 * kib, 8600 * kib]), 0, None),
+            ("80 bytes a press, a leak of 64 bytes with malloc's header",
+             at_rests([8000 * kib + 80 * 300 * i for i in range(5)]), 80, "grew by 80 bytes"),
+            ("a leak after a first fill",
+             at_rests([0, 500_000, 524_000, 548_000, 572_000]), 80, "grew by 80 bytes"),
+            ("noise of a few KiB either way",
+             at_rests([8000 * kib + d for d in (0, 6000, -4000, 5000, -3000)]), -80 / 3, None),
+            ("a step after the second rest, a fill or a box first drawn late",
+             at_rests([0, 0, 200_000, 200_000, 200_000]), 0, None),
+            ("a leak with the engine's garbage freed once meanwhile",
+             at_rests([0, 24_000, 18_000, 42_000, 66_000]), 80, "grew by 80 bytes"),
+            ("growth in one span of three, then none: not a leak",
+             at_rests([0, 0, 0, 60_000, 60_000]), 0, None),
+            ("a moment's peak inside each rest does not count",
+             at_rests([8000 * kib] * 5, busy=200_000), 0, None),
+            ("just over the limit", at_rests([17 * 300 * i for i in range(5)]), 17,
+             "grew by 17 bytes"),
+            ("at the limit", at_rests([16 * 300 * i for i in range(5)]), 16, None),
+            ("shrinking", at_rests([50_000 - 30 * 300 * i for i in range(5)]), -30, None),
         ]
-        for name, heap, (first, last, fails) in rows:
+        for name, samples, slope, failure in rows:
             with self.subTest(name):
-                found = soak.memory_growth(heap, (30, 38), (90, 98), 2048)
-                self.assertEqual(found[:2], (first, last))
-                self.assertEqual(found[2] is not None, fails)
-        self.assertIsNone(soak.memory_growth([(0, 1), (60, 2)], (30, 38), (90, 98), 2048))
+                levels, found, failed = soak.trend(samples, rests, 16, 3, "the heap")
+                self.assertEqual(len(levels), 5)
+                self.assertAlmostEqual(found, slope, places=6)
+                if failure:
+                    self.assertIn(failure, failed)
+                    self.assertTrue(failed.startswith("the heap grew"))
+                else:
+                    self.assertIsNone(failed)
+
+    def test_too_few_rests_are_not_judged(self):
+        # A run that ended early, or rests in which no sample was taken: the levels are shown,
+        # the trend is not judged, whatever it would be.
+        rests = [(0, 8, 0), (40, 48, 300), (80, 88, 600), (120, 128, 900)]
+        steep = [(4, 0), (44, 1_000_000), (84, 2_000_000), (124, 3_000_000)]
+        rows = [
+            ("two rests after the first", steep[:3], rests[:3], [0, 1_000_000, 2_000_000]),
+            ("a rest without a sample", [steep[0], steep[1], steep[3]], rests,
+             [0, 1_000_000, None, 3_000_000]),
+            ("no samples at all", [], rests, [None] * 4),
+        ]
+        for name, samples, taken, levels in rows:
+            with self.subTest(name):
+                self.assertEqual(soak.trend(samples, taken, 16, 3, "the heap"),
+                                 (levels, None, None))
+        # With three, the same growth is judged.
+        self.assertIsNotNone(soak.trend(steep, rests, 16, 3, "the heap")[2])
+
+
+# A process that allocates when told and answers with malloc's own count of the bytes in use,
+# after handing its free pages back as the client does at rest.
+COUNTING_CHILD = """
+import ctypes, sys
+class Info(ctypes.Structure):
+    _fields_ = [(n, ctypes.c_size_t) for n in ("arena", "ordblks", "smblks", "hblks", "hblkhd",
+                "usmblks", "fsmblks", "uordblks", "fordblks", "keepcost")]
+libc = ctypes.CDLL(None)
+libc.mallinfo2.restype = Info
+libc.malloc.restype = ctypes.c_void_p
+kept = (ctypes.c_void_p * 100000)()
+made = 0
+for line in sys.stdin:
+    for _ in range(int(line)):
+        kept[made] = libc.malloc(64)
+        made += 1
+    libc.malloc_trim(0)
+    print(libc.mallinfo2().uordblks, flush=True)
+"""
+
+
+class WalkedHeap(unittest.TestCase):
+    """The main heap in use, walked from /proc/PID/mem, is what malloc itself counts, and a leak
+    of 64 bytes a time grows it by 80 (malloc's header) each time."""
+
+    def test_walk_agrees_with_malloc(self):
+        child = subprocess.Popen(["/usr/bin/python3", "-c", COUNTING_CHILD],
+                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        self.addCleanup(child.wait)
+        self.addCleanup(child.stdin.close)
+        walked, counted = [], []
+        for leaked in (0, 1000, 0, 10000):
+            child.stdin.write(f"{leaked}\n")
+            child.stdin.flush()
+            counted.append(int(child.stdout.readline()))
+            walked.append(soak.main_heap_in_use(child.pid))
+        for walk, count in zip(walked, counted):
+            self.assertIsNotNone(walk)
+            # The walk may count the buffer of the child's reply, 8 KiB, freed after the count.
+            self.assertLess(abs(walk - count), 16 * 1024)
+        for before, after, leaked in ((0, 1, 1000), (1, 2, 0), (2, 3, 10000)):
+            self.assertAlmostEqual(walked[after] - walked[before], 80 * leaked, delta=16 * 1024)
 
 
 class WrappedClient(unittest.TestCase):
