@@ -235,7 +235,8 @@ def glyph_words(sources):
         greek, english, _ = GLYPH_WORDS[cp]
         if greek:
             wanted.append((greek, english))
-            if count in COUNTS and cp not in (OLIGON, KENTIMATA):
+            # An oligon drawn on an oligon is named by each ("ολίγον με ολίγον"), not counted.
+            if count in COUNTS and cp != OLIGON:
                 wanted.append(COUNTS[count])
     return wanted, unknown
 
