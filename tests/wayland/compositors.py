@@ -24,7 +24,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -234,6 +233,8 @@ class CompositorsTest(unittest.TestCase):
     def setUp(self):
         self.rooms = rooms.Rooms("wayland", self.build)
         self.r = self.rooms.__enter__()
+        # A cleanup, not tearDown: the namespaces go even when the rest of setUp fails.
+        self.addCleanup(self.rooms.close)
         self.editor = Output(self.r.start_editor(stdout=subprocess.PIPE, text=True))
         wait_for(lambda: "listening on TCP" in self.editor.read(), "the editor did not start")
         self.fingers = self.r.in_client_namespace(lambda: rooms.load_tuio_touch().Fingers())
@@ -243,7 +244,6 @@ class CompositorsTest(unittest.TestCase):
 
     def tearDown(self):
         self.end_session()
-        self.rooms.close()
         self.fingers.socket.close()
         self.editor.process.stdout.close()
 
@@ -257,13 +257,23 @@ class CompositorsTest(unittest.TestCase):
         said = [line for line in printed.splitlines() if line.startswith("qs.")]
         print(f"-- the client on {self.compositor} said:\n" + "\n".join(said), file=sys.stderr)
 
+    def felt(self):
+        """How many presses the feedback daemon has been asked to let the finger feel."""
+        return self.session.feedback.read().count(f"Event 'button-pressed' for '{APP_ID}'")
+
     def tap(self, page, name, count=1):
+        """Taps a control; where the feedback daemon runs, each tap is waited for until the
+        client has run its press (feedback is asked for once the press handler has returned),
+        so that a tap that opens a page has opened it before the next tap lands there."""
         fx, fy = window_places.place(self.places, page, name)
         for _ in range(count):
+            felt = self.felt() if self.session.feedback else None
             self.taps += 1
             self.fingers.frame({self.taps: (fx, fy)})
             self.fingers.frame({})
-            time.sleep(0.15)
+            if felt is not None:
+                wait_for(lambda: self.felt() > felt,
+                         f"the tap on {name} was not taken:\n{self.session.client.read()[-2000:]}")
 
     def start(self, compositor, **options):
         """A new session with the client in it, once the client has connected to the editor."""
@@ -274,13 +284,17 @@ class CompositorsTest(unittest.TestCase):
         self.session.start_client()
         wait_for(lambda: self.editor.read().count("connection from") > connections,
                  f"the client on {compositor} did not connect to the editor")
+        if self.session.feedback:
+            wait_for(lambda: "the feedback daemon runs" in self.session.client.read(),
+                     f"the client on {compositor} did not find feedbackd")
 
     def test_sway_keeps_the_screen_on_while_the_box_is_checked(self):
         # Checked at start, unchecked, checked again; and unchecked at start, then checked.
         for screen_on, taps, states in ((True, 2, ["enabled", "none", "enabled"]),
                                         (False, 1, ["none", "enabled"])):
             with self.subTest(checked_at_start=screen_on):
-                self.start("sway", screen_on=screen_on, screen_saver=True)
+                # Feedback shows when each tap has been taken, the page switch among them.
+                self.start("sway", screen_on=screen_on, screen_saver=True, feedback=True)
                 session = self.session
                 wait_for(lambda: session.window() is not None, "sway shows no client window")
                 wait_for(lambda: session.idle_inhibitor() == states[0],
@@ -312,14 +326,10 @@ class CompositorsTest(unittest.TestCase):
 
     def test_taps_are_felt_on_sway(self):
         self.start("sway", feedback=True)
-        wait_for(lambda: "the feedback daemon runs" in self.session.client.read(),
-                 "the client did not find feedbackd")
         self.tap("Panel1", "k1", 3)
         wait_for(lambda: self.editor.read().count(": k1") == 3, "three taps on k1 did not arrive")
-        feedback = self.session.feedback
-        wait_for(lambda: feedback.read().count(f"Event 'button-pressed' for '{APP_ID}'") == 3,
-                 f"feedbackd was not asked three times:\n{feedback.read()[-2000:]}")
-        for line in feedback.read().splitlines():
+        self.assertEqual(self.felt(), 3, self.session.feedback.read()[-2000:])
+        for line in self.session.feedback.read().splitlines():
             if "Event 'button-pressed'" in line:
                 print(line)
 
