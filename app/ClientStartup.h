@@ -7,6 +7,7 @@
 #include <memory>
 
 class CompositorIdleInhibitor;
+class PhysicalKeys;
 class QQuickWindow;
 class QuickMessageBoxes;
 
@@ -30,6 +31,7 @@ public:
     // start.
     QQuickWindow *window() const { return m_scene.window(); }
     QString errors() const { return m_scene.errors(); }
+    PhysicalKeys *keys() const { return m_scene.keys(); }
 
     // Once, after the window has been built. False when there is no window, or when discovery
     // cannot take its port (a second copy of the client holds it): then the error box has been

@@ -4,6 +4,7 @@
 #include "app/MessageBoxes.h"
 #include "desktop/ButtonGroupAccessible.h"
 #include "drawing/PictureProvider.h"
+#include "input/PhysicalKeys.h"
 
 #include <QQuickWindow>
 
@@ -25,4 +26,10 @@ MainWindowScene::MainWindowScene(MainClient &client, QuickMessageBoxes &boxes) {
     const auto roots = m_engine.rootObjects();
     if (!roots.isEmpty())
         m_window = qobject_cast<QQuickWindow *>(roots.first());
+    if (m_window)
+        m_keys = std::make_unique<PhysicalKeys>(m_window);
 }
+
+// Where the keys' class is known. Made after the engine, they stop following the window before
+// the engine takes it apart.
+MainWindowScene::~MainWindowScene() = default;

@@ -3,8 +3,10 @@
 #include <QQmlApplicationEngine>
 #include <QString>
 #include <QThreadPool>
+#include <memory>
 
 class MainClient;
+class PhysicalKeys;
 class QQuickWindow;
 class QuickMessageBoxes;
 
@@ -13,10 +15,13 @@ class QuickMessageBoxes;
 class MainWindowScene {
 public:
     MainWindowScene(MainClient &client, QuickMessageBoxes &boxes);
+    ~MainWindowScene();
 
     // Null when the layout could not be loaded; errors() then says why.
     QQuickWindow *window() const { return m_window; }
     QString errors() const { return m_errors; }
+    // The keys of a keyboard or a pedal as presses of the page shown; null without a window.
+    PhysicalKeys *keys() const { return m_keys.get(); }
 
 private:
     // The pool the window's pictures are drawn on: destroyed after the engine, it waits for the
@@ -24,5 +29,6 @@ private:
     QThreadPool m_pictures;
     QQmlApplicationEngine m_engine;
     QQuickWindow *m_window = nullptr;
+    std::unique_ptr<PhysicalKeys> m_keys;
     QString m_errors;
 };

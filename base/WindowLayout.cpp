@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtGlobal>
+#include <algorithm>
 
 namespace {
 
@@ -109,8 +110,12 @@ WindowLayout WindowLayout::fromJson(const QByteArray &json, QString *error) {
         if (size.size() == 2)
             layout.m_sizes.insert(page.key(), QSizeF(size[0].toDouble(), size[1].toDouble()));
     }
-    if (layout.m_pages.isEmpty())
+    if (layout.m_pages.isEmpty()) {
         *error = QStringLiteral("no pages");
+        return {};
+    }
+    if (!readKeys(document.object().value(QLatin1String("keys")).toObject(), layout, error))
+        return {};
     return layout;
 }
 
@@ -157,6 +162,31 @@ QHash<QString, QString> WindowLayout::controlHandlers() const {
             handlers.insert(place.key(), handler);
     }
     return handlers;
+}
+
+bool WindowLayout::readKeys(const QJsonObject &keys, WindowLayout &layout, QString *error) {
+    for (auto page = keys.begin(); page != keys.end(); ++page) {
+        QList<LayoutKey> pageKeys;
+        for (const QJsonValue &value : page.value().toArray()) {
+            const QJsonArray pair = value.toArray();
+            const LayoutKey key{pair.at(0).toString(), pair.at(1).toString()};
+            const bool named = std::any_of(pageKeys.cbegin(), pageKeys.cend(),
+                                           [&](const LayoutKey &k) { return k.key == key.key; });
+            if (named) {
+                *error = QStringLiteral("the key %1 is named twice on %2").arg(key.key, page.key());
+                return false;
+            }
+            if (pair.size() != 2 || key.key.isEmpty() ||
+                layout.m_places.value(key.control).page != page.key()) {
+                *error = QStringLiteral("the key %1 of %2 names no control of that page")
+                             .arg(key.key, page.key());
+                return false;
+            }
+            pageKeys.append(key);
+        }
+        layout.m_keys.insert(page.key(), pageKeys);
+    }
+    return true;
 }
 
 QSizeF WindowLayoutTable::size(const QString &page) const {

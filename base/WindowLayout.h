@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QRectF>
@@ -43,6 +44,13 @@ struct LayoutMember {
     bool repeats = false;
 };
 
+// A key of a physical keyboard that acts on a page: the key's name as the toolkit spells it
+// ("PgDown", "Esc") and the control of that page whose tap it is.
+struct LayoutKey {
+    QString key;
+    QString control;
+};
+
 // The window's layout table (base/window-layout.json, built into the program): each page's
 // members in child order, each group's picture and buttons. The scene, the artwork generator
 // and the tests all read this one table.
@@ -64,6 +72,9 @@ public:
     // The group a button belongs to and the button; null for a name that is no button.
     const LayoutButton *button(const QString &name, const LayoutMember **group = nullptr) const;
 
+    // The keys of a physical keyboard that act on the page, in the table's order.
+    QList<LayoutKey> keys(const QString &page) const { return m_keys.value(page); }
+
     // The press handler of a button, set button or check box; empty for a name that is none.
     QString handlerOf(const QString &control) const;
     // Every control that takes presses (buttons, set buttons, keys, check boxes...) with the
@@ -79,10 +90,15 @@ private:
         int button = -1;
     };
 
+    // Each page's keys; a key named twice on a page, or naming a control of another page or
+    // none, is an error of the table.
+    static bool readKeys(const QJsonObject &keys, WindowLayout &layout, QString *error);
+
     QStringList m_pageOrder;
     QHash<QString, QList<LayoutMember>> m_pages;
     QHash<QString, Place> m_places;
     QHash<QString, QSizeF> m_sizes;
+    QHash<QString, QList<LayoutKey>> m_keys;
 };
 
 // The table as the window's QML reads it: each page's size and the caption and direction of a

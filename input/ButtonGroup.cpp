@@ -78,9 +78,26 @@ QRectF ButtonGroup::buttonSceneRect(const QString &name) const {
     return rect.isNull() ? rect : mapRectToScene(rect);
 }
 
+bool ButtonGroup::tapsReach() const {
+    return isVisible() && (m_surface ? m_surface->takesPresses() : isEnabled());
+}
+
+int ButtonGroup::targetNamed(const QString &name) const {
+    const LayoutButton *button = ownButton(name);
+    return button ? int(button - m_member->buttons.constData()) : -1;
+}
+
+PointerItem *ButtonGroup::holdKey(int key, int button, std::unique_ptr<WakeClock> clock) {
+    if (button < 0 || !tapsReach())
+        return nullptr;
+    if (m_surface)
+        return m_surface->holdMemberKey(*this, key, button, std::move(clock));
+    return PointerItem::holdKey(key, button, std::move(clock));
+}
+
 void ButtonGroup::pressButton(const QString &name) {
     // A hidden or disabled group takes no tap, and so no screen reader's press either.
-    if (isVisible() && (m_surface ? m_surface->takesPresses() : isEnabled()) && ownButton(name))
+    if (tapsReach() && ownButton(name))
         press(name);
 }
 

@@ -73,6 +73,9 @@ public:
 
     // The button under a point in the group's units, the last one first; -1 for none.
     int buttonAt(QPointF point) const;
+    // The button of that name, by its index in the group; -1 for none of the group's.
+    int targetNamed(const QString &name) const override;
+    PointerItem *holdKey(int key, int button, std::unique_ptr<WakeClock> clock) override;
     bool contains(const QPointF &point) const override;
 
 signals:
@@ -94,6 +97,8 @@ private:
     void readLayout();
     // The button of that name if it is this group's, found through the table's own index.
     const LayoutButton *ownButton(const QString &name) const;
+    // A tap would reach the group's buttons: it is shown, and takes presses.
+    bool tapsReach() const;
     void press(const QString &name);
     // The group's targets are its buttons, by their index in the table.
     int targetAt(QPointF point) const override { return buttonAt(point); }

@@ -49,9 +49,11 @@ void KeyRepeat::send() {
     m_clock->wakeIn(m_nextDueMs - m_clock->elapsedMs(), [this] { send(); });
 }
 
-void KeyRepeats::start(int pointer, KeyRepeat::Press press) {
+void KeyRepeats::start(int pointer, KeyRepeat::Press press, std::unique_ptr<WakeClock> clock) {
     end(pointer);
-    auto *repeat = new KeyRepeat(std::move(press), m_owner);
+    if (!clock)
+        clock = std::make_unique<SteadyWakeClock>();
+    auto *repeat = new KeyRepeat(std::move(press), m_owner, std::move(clock));
     QObject::connect(repeat, &KeyRepeat::repeatingChanged, m_owner, [this] { m_changed(); });
     m_held.insert(pointer, repeat);
 }

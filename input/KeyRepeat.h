@@ -62,7 +62,8 @@ public:
     KeyRepeats(QObject *owner, std::function<void()> changed)
         : m_owner(owner), m_changed(std::move(changed)) {}
 
-    void start(int pointer, KeyRepeat::Press press);
+    // The hold is timed on `clock`, or on the machine's own clock when none is given.
+    void start(int pointer, KeyRepeat::Press press, std::unique_ptr<WakeClock> clock = nullptr);
     // The pointer slid off the key: it sends no more, even if it comes back.
     void stop(int pointer);
     // The pointer lifted or was taken away. True when its key has sent while held, so that its

@@ -17,6 +17,22 @@ class PointerItem : public QQuickItem, protected PointerTracker::Targets {
 public:
     explicit PointerItem(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
 
+    // The item's target of that name, or -1: what a key of a keyboard presses (PhysicalKeys).
+    virtual int targetNamed(const QString &name) const {
+        Q_UNUSED(name);
+        return -1;
+    }
+    // A key of a keyboard goes down on one of the item's targets, as a finger would
+    // (PointerTracker::keyDown). Returns the item that follows the key until it comes up: this
+    // one, or the page that gathers its presses; null where a tap would not reach the target
+    // (hidden, or taking no presses), and then the key does nothing.
+    virtual PointerItem *holdKey(int key, int target, std::unique_ptr<WakeClock> clock) {
+        m_pointers.keyDown(key, target, std::move(clock));
+        return this;
+    }
+    void releaseKey(int key) { m_pointers.keyUp(key); }
+    void letKeyGo(int key) { m_pointers.letKeyGo(key); }
+
 protected:
     void mousePressEvent(QMouseEvent *event) override { m_pointers.mousePress(event); }
     void mouseMoveEvent(QMouseEvent *event) override { m_pointers.mouseMove(event); }

@@ -19,7 +19,8 @@ bool fromTouchScreen(const QPointerEvent *event) {
 } // namespace
 
 PointerTracker::PointerTracker(QQuickItem *item, Targets &targets)
-    : m_item(item), m_targets(targets), m_repeats(item, [&targets] { targets.shownChanged(); }) {}
+    : m_item(item), m_targets(targets), m_repeats(item, [&targets] { targets.shownChanged(); }),
+      m_keyRepeats(item, [&targets] { targets.shownChanged(); }) {}
 
 PointerTracker::~PointerTracker() {
     // The item lets go of its grabs only as it is taken apart, after its tracker.
@@ -214,8 +215,41 @@ void PointerTracker::forgetFingers() {
     m_fingers.clear();
 }
 
+void PointerTracker::keyDown(int key, int target, std::unique_ptr<WakeClock> clock) {
+    if (target < 0 || m_keys.contains(key))
+        return;
+    m_keys.insert(key, target);
+    m_targets.shownChanged();
+    m_targets.pressingChanged();
+    if (KeyRepeat::Press press = m_targets.heldPress(target))
+        m_keyRepeats.start(key, std::move(press), std::move(clock));
+}
+
+void PointerTracker::keyUp(int key) {
+    const auto held = m_keys.constFind(key);
+    if (held == m_keys.cend())
+        return;
+    const int target = *held;
+    m_keys.erase(held);
+    const bool sentWhileHeld = m_keyRepeats.end(key);
+    m_targets.shownChanged();
+    m_targets.pressingChanged();
+    if (!sentWhileHeld)
+        m_targets.tap(target);
+}
+
+void PointerTracker::letKeyGo(int key) {
+    m_keyRepeats.end(key);
+    if (!m_keys.remove(key))
+        return;
+    m_targets.shownChanged();
+    m_targets.pressingChanged();
+}
+
 void PointerTracker::forget() {
     m_repeats.endAll();
+    m_keyRepeats.endAll();
+    m_keys.clear();
     forgetFingers();
     m_mouseDown = false;
     m_mouse = {};
@@ -240,6 +274,15 @@ void PointerTracker::forgetTargets(const std::function<bool(int)> &gone) {
             changed = true;
         } else {
             ++finger;
+        }
+    }
+    for (auto key = m_keys.begin(); key != m_keys.end();) {
+        if (gone(*key)) {
+            m_keyRepeats.end(key.key());
+            key = m_keys.erase(key);
+            changed = true;
+        } else {
+            ++key;
         }
     }
     if (m_mouseOver >= 0 && gone(m_mouseOver)) {
@@ -276,7 +319,7 @@ void PointerTracker::forgetMouseOver() {
 }
 
 bool PointerTracker::isPressing() const {
-    if (m_mouseDown && m_mouse.on)
+    if ((m_mouseDown && m_mouse.on) || !m_keys.isEmpty())
         return true;
     for (const Pointer &finger : m_fingers) {
         if (finger.on)

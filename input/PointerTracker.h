@@ -81,6 +81,16 @@ public:
     void hover(const QHoverEvent *event);
     void hoverLeave();
 
+    // A key of a physical keyboard (or a pedal) held on a target is a pointer that rests on it
+    // until the key comes up: the target shows it as it shows a finger, a target that repeats
+    // sends while it is held (timed on `clock`), and the key taps the target as it comes up
+    // unless it has sent while held. A key already held on a target of this tracker is left as
+    // it is.
+    void keyDown(int key, int target, std::unique_ptr<WakeClock> clock);
+    void keyUp(int key);
+    // The key lets go without pressing (the window lost the keyboard).
+    void letKeyGo(int key);
+
     // The item no longer takes presses (hidden, disabled): every pointer on it is let go, and
     // nothing more is sent.
     void forget();
@@ -128,6 +138,10 @@ private:
     Pointer m_mouse;
     int m_mouseOver = -1;
     KeyRepeats m_repeats;
+    // Keys held, each with its target; their repeats apart from the pointers', whose ids are
+    // the fingers' own numbers.
+    QHash<int, int> m_keys;
+    KeyRepeats m_keyRepeats;
 };
 
 template <typename Visit> void PointerTracker::forEachShown(Visit visit) const {
@@ -140,6 +154,8 @@ template <typename Visit> void PointerTracker::forEachShown(Visit visit) const {
         if (finger.target >= 0)
             visit(finger.target);
     }
+    for (int target : m_keys)
+        visit(target);
 }
 
 template <typename Visit> void PointerTracker::forEachPressing(Visit visit) const {
@@ -149,4 +165,6 @@ template <typename Visit> void PointerTracker::forEachPressing(Visit visit) cons
         if (finger.on)
             visit(finger.target);
     }
+    for (int target : m_keys)
+        visit(target);
 }

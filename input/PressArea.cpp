@@ -37,9 +37,21 @@ void PressArea::click() {
     });
 }
 
+bool PressArea::tapsReach() const {
+    return isVisible() && (m_surface ? m_surface->takesPresses() : isEnabled());
+}
+
 void PressArea::clickWhereTapsReach() {
-    if (isVisible() && (m_surface ? m_surface->takesPresses() : isEnabled()))
+    if (tapsReach())
         click();
+}
+
+PointerItem *PressArea::holdKey(int key, int target, std::unique_ptr<WakeClock> clock) {
+    if (target != 0 || !tapsReach())
+        return nullptr;
+    if (m_surface)
+        return m_surface->holdMemberKey(*this, key, target, std::move(clock));
+    return PointerItem::holdKey(key, target, std::move(clock));
 }
 
 void PressArea::showTargets(const QList<int> &shown) {

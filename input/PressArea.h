@@ -54,6 +54,9 @@ public:
     // A press that reaches the area only where a tap would: it is shown, and takes presses.
     Q_INVOKABLE void clickWhereTapsReach();
 
+    int targetNamed(const QString &name) const override { return name == objectName() ? 0 : -1; }
+    PointerItem *holdKey(int key, int target, std::unique_ptr<WakeClock> clock) override;
+
 signals:
     void clicked();
     void receiverChanged();
@@ -76,6 +79,8 @@ private:
     void tap(int) override { click(); }
     void shownChanged() override { stateChanged(); }
     void pressingChanged() override { stateChanged(); }
+    // A tap would reach the area: it is shown, and takes presses.
+    bool tapsReach() const;
     // Signals what changed of `hovered` and `pressed` since last told.
     void stateChanged();
     // Runs one press now, or a held key's later send (`again`); false when it showed a message

@@ -183,13 +183,25 @@ void PressSurface::pressingChanged() {
     }
 }
 
-void PressSurface::letGo(const PressMember &member) {
+int PressSurface::indexOf(const PressMember &member) const {
     const auto found = std::find_if(m_members.cbegin(), m_members.cend(),
                                     [&](const Member &each) { return each.member == &member; });
-    if (found == m_members.cend())
-        return;
-    const int index = int(found - m_members.cbegin());
-    m_pointers.forgetTargets([index](int target) { return memberOf(target) == index; });
+    return found == m_members.cend() ? -1 : int(found - m_members.cbegin());
+}
+
+void PressSurface::letGo(const PressMember &member) {
+    const int index = indexOf(member);
+    if (index >= 0)
+        m_pointers.forgetTargets([index](int target) { return memberOf(target) == index; });
+}
+
+PointerItem *PressSurface::holdMemberKey(const PressMember &member, int key, int target,
+                                         std::unique_ptr<WakeClock> clock) {
+    const int index = indexOf(member);
+    if (index < 0 || target < 0 || !takesPresses())
+        return nullptr;
+    m_pointers.keyDown(key, index * kTargetsPerMember + target, std::move(clock));
+    return this;
 }
 
 void PressSurface::itemChange(ItemChange change, const ItemChangeData &value) {

@@ -48,6 +48,9 @@ public:
     void letGo(const PressMember &member);
     // Whether a member's press reaches it, as a tap would: for a screen reader's press.
     bool takesPresses() const { return isVisible() && isEnabled(); }
+    // A key of a keyboard held on a member's target, followed by the page as its pointers are.
+    PointerItem *holdMemberKey(const PressMember &member, int key, int target,
+                               std::unique_ptr<WakeClock> clock);
 
     // The page's rectangle with every edge, and any member reaching out of it.
     bool contains(const QPointF &point) const override;
@@ -77,6 +80,8 @@ private:
     static int memberOf(int target) { return target / kTargetsPerMember; }
     static int ownTarget(int target) { return target % kTargetsPerMember; }
 
+    // The member's index, or -1 for one that has not joined the page.
+    int indexOf(const PressMember &member) const;
     // The member under a point, the last one first, or -1; `local` is the point in its units.
     int memberAt(QPointF point, QPointF *local) const;
     // The members' order and transforms are worked out again before the next pointer after

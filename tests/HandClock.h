@@ -39,3 +39,19 @@ private:
     };
     std::optional<Wake> m_wake;
 };
+
+// The test's hand clock lent to code that owns the clock it is given (a key's repeat, made anew
+// for each hold): the test moves the one clock it keeps.
+class BorrowedHandClock : public WakeClock {
+public:
+    explicit BorrowedHandClock(HandClock &clock) : m_clock(clock) {}
+
+    qint64 elapsedMs() const override { return m_clock.elapsedMs(); }
+    void wakeIn(qint64 ms, std::function<void()> due) override {
+        m_clock.wakeIn(ms, std::move(due));
+    }
+    void stop() override { m_clock.stop(); }
+
+private:
+    HandClock &m_clock;
+};
