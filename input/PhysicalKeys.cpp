@@ -44,9 +44,8 @@ bool isPlainKey(const QKeyEvent *event) {
 } // namespace
 
 PhysicalKeys::PhysicalKeys(QQuickWindow *window, QObject *parent)
-    : QObject(parent), m_window(window), m_clocks([] {
-          return std::make_unique<SteadyWakeClock>();
-      }) {
+    : QObject(parent), m_window(window),
+      m_clocks([] { return std::make_unique<SteadyWakeClock>(); }) {
     const WindowLayout &table = WindowLayout::standard();
     for (const QString &page : table.pageNames()) {
         for (const LayoutKey &key : table.keys(page)) {

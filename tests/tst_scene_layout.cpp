@@ -166,6 +166,36 @@ private slots:
             << QByteArray(R"({"pages": {"P": [{"name": "g", "kind": "group",
                  "rect": [0, 0, 10, 10], "buttons": [["k1", 0, 0, 5, 5], ["k1", 5, 0, 5, 5]]}]}})")
             << "k1 is named twice";
+        // A key of a keyboard presses a control of its own page, and means one control there.
+        const QByteArray twoPages = R"({"pages": {"P": [{"name": "g", "kind": "group",
+                 "rect": [0, 0, 10, 10], "buttons": [["k1", 0, 0, 5, 5]]}],
+                 "Q": [{"name": "k2", "kind": "key", "rect": [0, 0, 5, 5]}]}, "keys": )";
+        QTest::newRow("key of another page's control")
+            << twoPages + R"({"P": [["Esc", "k2"]]}})"
+            << "the key Esc of P names no control of that page";
+        QTest::newRow("key of no control") << twoPages + R"({"P": [["Esc", "k9"]]}})"
+                                           << "the key Esc of P names no control of that page";
+        QTest::newRow("key without its control")
+            << twoPages + R"({"P": [["Esc"]]}})"
+            << "the key Esc of P names no control of that page";
+        QTest::newRow("key named twice") << twoPages + R"({"P": [["Esc", "k1"], ["Esc", "g"]]}})"
+                                         << "the key Esc is named twice on P";
+    }
+
+    // Each page's keys of a keyboard, in the table's order.
+    void keysAreRead() {
+        QString error;
+        const WindowLayout layout = WindowLayout::fromJson(
+            R"({"pages": {"P": [{"name": "g", "kind": "group", "rect": [0, 0, 10, 10],
+                "buttons": [["k1", 0, 0, 5, 5]]}]},
+                "keys": {"P": [["PgDown", "k1"], ["Esc", "g"]]}})",
+            &error);
+        QCOMPARE(error, QString());
+        const QList<LayoutKey> keys = layout.keys("P");
+        QCOMPARE(keys.size(), 2);
+        QCOMPARE(keys[0].key + ' ' + keys[0].control, QString("PgDown k1"));
+        QCOMPARE(keys[1].key + ' ' + keys[1].control, QString("Esc g"));
+        QVERIFY(layout.keys("Q").isEmpty());
     }
 
     void wrongTablesAreRefused() {

@@ -58,7 +58,8 @@ private slots:
             return;
         m_clock.stop();
         m_clock.now = 0;
-        s().scene->keys()->setClocks([this] { return std::make_unique<BorrowedHandClock>(m_clock); });
+        s().scene->keys()->setClocks(
+            [this] { return std::make_unique<BorrowedHandClock>(m_clock); });
         QVERIFY(activate(window()));
     }
 
@@ -106,16 +107,16 @@ private slots:
             QTest::addRow("%s, %s", row.page, row.name)
                 << row.page << row.key << none << lines << row.pageAfter;
         }
-        QTest::newRow("Panel1, Ctrl+Right") << "Panel1" << Qt::Key_Right
-                                            << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                            << QStringList() << "Panel1";
-        QTest::newRow("Panel4, Alt+Escape") << "Panel4" << Qt::Key_Escape
-                                            << Qt::KeyboardModifiers(Qt::AltModifier)
-                                            << QStringList() << "Panel4";
+        QTest::newRow("Panel1, Ctrl+Right")
+            << "Panel1" << Qt::Key_Right << Qt::KeyboardModifiers(Qt::ControlModifier)
+            << QStringList() << "Panel1";
+        QTest::newRow("Panel4, Alt+Escape")
+            << "Panel4" << Qt::Key_Escape << Qt::KeyboardModifiers(Qt::AltModifier) << QStringList()
+            << "Panel4";
         // The keypad's arrows, with Num Lock off, are the arrows.
-        QTest::newRow("Panel4, keypad Up") << "Panel4" << Qt::Key_Up
-                                           << Qt::KeyboardModifiers(Qt::KeypadModifier)
-                                           << QStringList{"sent SpeedButton7"} << "Panel4";
+        QTest::newRow("Panel4, keypad Up")
+            << "Panel4" << Qt::Key_Up << Qt::KeyboardModifiers(Qt::KeypadModifier)
+            << QStringList{"sent SpeedButton7"} << "Panel4";
     }
 
     void keysOfEachPage() {
@@ -182,10 +183,10 @@ private slots:
         QTest::addColumn<QStringList>("lines");
 
         const QString backspace = "sent SpeedButton35";
-        QTest::newRow("Backspace 0.3 s")
-            << "Panel1" << Qt::Key_Backspace << "SpeedButton35" << 300 << 0 << QStringList{backspace};
-        QTest::newRow("Backspace 0.5 s")
-            << "Panel1" << Qt::Key_Backspace << "SpeedButton35" << 500 << 1 << QStringList{backspace};
+        QTest::newRow("Backspace 0.3 s") << "Panel1" << Qt::Key_Backspace << "SpeedButton35" << 300
+                                         << 0 << QStringList{backspace};
+        QTest::newRow("Backspace 0.5 s") << "Panel1" << Qt::Key_Backspace << "SpeedButton35" << 500
+                                         << 1 << QStringList{backspace};
         QTest::newRow("Backspace 0.75 s") << "Panel1" << Qt::Key_Backspace << "SpeedButton35" << 750
                                           << 3 << QStringList(3, backspace);
         QTest::newRow("Backspace 1.25 s") << "Panel1" << Qt::Key_Backspace << "SpeedButton35"
@@ -198,9 +199,9 @@ private slots:
             << QStringList(3, "sent SpeedButton9");
         QTest::newRow("cursor page, PageUp 0.75 s") << "Panel4" << Qt::Key_PageUp << "moveL" << 750
                                                     << 3 << QStringList(3, "sent SpeedButton25");
-        QTest::newRow("cursor page, Escape 1.25 s") << "Panel4" << Qt::Key_Escape << "Button3"
-                                                    << 1250 << 0
-                                                    << QStringList{"written move_client"};
+        QTest::newRow("cursor page, Escape 1.25 s")
+            << "Panel4" << Qt::Key_Escape << "Button3" << 1250 << 0
+            << QStringList{"written move_client"};
     }
 
     void heldKeys() {
@@ -238,8 +239,8 @@ private slots:
             << "Panel1" << Qt::Key_Backspace << 300 << QStringList{"sent SpeedButton35"};
         QTest::newRow("Backspace 0.75 s")
             << "Panel1" << Qt::Key_Backspace << 750 << QStringList(3, "sent SpeedButton35");
-        QTest::newRow("settings page, Escape 1 s") << "Panel5" << Qt::Key_Escape << 1000
-                                                   << QStringList();
+        QTest::newRow("settings page, Escape 1 s")
+            << "Panel5" << Qt::Key_Escape << 1000 << QStringList();
     }
 
     void theSystemsRepeatsAreNoPresses() {
