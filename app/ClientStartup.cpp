@@ -2,6 +2,9 @@
 
 #include "app/MessageBoxes.h"
 #include "desktop/CompositorIdleInhibitor.h"
+#include "desktop/DesktopAppearance.h"
+#include "desktop/SessionBus.h"
+#include "drawing/Look.h"
 
 #include <QFontDatabase>
 #include <QImageReader>
@@ -36,6 +39,21 @@ bool ClientStartup::start() {
     if (!window())
         return false;
     return m_client.start(window()->width(), window()->height());
+}
+
+void ClientStartup::chooseLook(std::optional<LookName> asked) {
+    Look *look = m_scene.look();
+    if (!look)
+        return;
+    if (asked) {
+        look->setLook(*asked);
+        return;
+    }
+    whenSessionBusConnected(look, [look](const QDBusConnection &bus) {
+        auto *desktop = new DesktopAppearance(bus, look);
+        QObject::connect(desktop, &DesktopAppearance::lookChanged, look,
+                         [look, desktop] { look->setLook(desktop->look()); });
+    });
 }
 
 void ClientStartup::keepScreenOn() {

@@ -2,11 +2,14 @@
 
 #include "app/MainClient.h"
 #include "app/MainWindowScene.h"
+#include "base/LookName.h"
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class CompositorIdleInhibitor;
+class Look;
 class PhysicalKeys;
 class QQuickWindow;
 class QuickMessageBoxes;
@@ -37,6 +40,12 @@ public:
     // cannot take its port (a second copy of the client holds it): then the error box has been
     // shown, in front of the fitted pages, and has been answered, and the client must not go on.
     bool start();
+
+    // The window's look: the one asked for (the command line's), or else the desktop's
+    // preference, read from the session bus and followed from then on; the light look until
+    // the desktop has answered, and where it gives none.
+    void chooseLook(std::optional<LookName> asked);
+    Look *look() const { return m_scene.look(); }
 
     // Once started: while the display option ScreenOn is checked, every route the desktop offers
     // is asked to keep the screen on: the D-Bus screen saver of the session bus (X11 desktops,

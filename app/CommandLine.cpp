@@ -80,7 +80,14 @@ CommandLine::CommandLine(QStringList arguments) {
                                   QStringLiteral("Shows this help and ends."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Shows the version and ends."));
-    parser.addOptions({help, version});
+    const QCommandLineOption look(
+        QStringLiteral("look"),
+        QStringLiteral("The window's look: %1. Without it the client follows the desktop's\n"
+                       "preference for dark and higher contrast, and is light where the\n"
+                       "desktop states none.")
+            .arg(lookSpellings().join(QStringLiteral(", "))),
+        QStringLiteral("look"));
+    parser.addOptions({help, version, look});
 
     if (!parser.parse(arguments)) {
         m_answer = Answer{parser.errorText() + QStringLiteral("\n\n") + usage(parser, programName),
@@ -98,8 +105,19 @@ CommandLine::CommandLine(QStringList arguments) {
         m_answer = Answer{usage(parser, programName), false, 0};
         return;
     }
-    if (parser.isSet(version))
+    if (parser.isSet(version)) {
         m_answer = Answer{QStringLiteral("qs-client " QS_VERSION "\n"), false, 0};
+        return;
+    }
+    if (parser.isSet(look)) {
+        m_look = lookSpelled(parser.value(look));
+        if (!m_look)
+            m_answer = Answer{QStringLiteral("Unknown look '%1': the looks are %2.\n\n")
+                                      .arg(parser.value(look),
+                                           lookSpellings().join(QStringLiteral(", "))) +
+                                  usage(parser, programName),
+                              true, 2};
+    }
 }
 
 int CommandLine::printAnswer() const {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "base/LookName.h"
+
 #include <QStringList>
 #include <optional>
 
-// The program's command line. The client itself takes no options: it answers --help and
-// --version, and refuses anything else, before it makes a window, a socket or a file, so that
-// asking what it is never starts it (it broadcasts on the network from its start). Qt's own
+// The program's command line. The client itself takes one option, --look, which sets the
+// window's look instead of the desktop's preference (a kiosk, a desktop that states none); it
+// answers --help and --version, and refuses anything else, before it makes a window, a socket or
+// a file, so that asking what it is never starts it (it broadcasts on the network from its
+// start). Qt's own
 // options (-platform, -style, -reverse, ...) are let through for QGuiApplication, which takes
 // them as every Qt program does; they are known here by name, since --help must answer where
 // no window could be made.
@@ -31,7 +35,11 @@ public:
     // A platform was chosen on the command line (-platform), which needs no display.
     bool choosesPlatform() const { return m_choosesPlatform; }
 
+    // The look asked for with --look; none follows the desktop's preference.
+    std::optional<LookName> look() const { return m_look; }
+
 private:
     std::optional<Answer> m_answer;
+    std::optional<LookName> m_look;
     bool m_choosesPlatform = false;
 };

@@ -4,13 +4,12 @@
 #include "base/Version.h"
 #include "desktop/KeyFeedback.h"
 #include "desktop/ScreenSaverInhibitor.h"
+#include "desktop/SessionBus.h"
 #include "link/CommandLink.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QFutureWatcher>
 #include <QGuiApplication>
-#include <QtConcurrentRun>
 
 #include <cstdio>
 
@@ -87,14 +86,10 @@ void MainClient::giveKeyFeedbackThrough(const QDBusConnection &bus) {
 }
 
 void MainClient::useSessionBus() {
-    auto *connecting = new QFutureWatcher<QDBusConnection>(this);
-    connect(connecting, &QFutureWatcher<QDBusConnection>::finished, this, [this, connecting] {
-        const QDBusConnection bus = connecting->result();
+    whenSessionBusConnected(this, [this](const QDBusConnection &bus) {
         keepScreenOnThrough(bus);
         giveKeyFeedbackThrough(bus);
-        connecting->deleteLater();
     });
-    connecting->setFuture(QtConcurrent::run([] { return QDBusConnection::sessionBus(); }));
 }
 
 void MainClient::fitPagesToWindow(int windowWidth, int windowHeight) {

@@ -3,6 +3,7 @@
 #include "app/MainClient.h"
 #include "app/MessageBoxes.h"
 #include "desktop/ButtonGroupAccessible.h"
+#include "drawing/Look.h"
 #include "drawing/PictureProvider.h"
 #include "input/PhysicalKeys.h"
 
@@ -23,6 +24,9 @@ MainWindowScene::MainWindowScene(MainClient &client, QuickMessageBoxes &boxes) {
     m_engine.setInitialProperties({{QStringLiteral("client"), QVariant::fromValue(&client)},
                                    {QStringLiteral("boxes"), QVariant::fromValue(&boxes)}});
     m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/QsClient/app/qml/Main.qml")));
+    // The engine's own, which the window's items have read as they were made: the module's
+    // types are known once the window has imported it.
+    m_look = m_engine.singletonInstance<Look *>(qmlTypeId("QsClient", 1, 0, "Look"));
     const auto roots = m_engine.rootObjects();
     if (!roots.isEmpty())
         m_window = qobject_cast<QQuickWindow *>(roots.first());

@@ -5,6 +5,7 @@
 #include <QThreadPool>
 #include <memory>
 
+class Look;
 class MainClient;
 class PhysicalKeys;
 class QQuickWindow;
@@ -22,6 +23,8 @@ public:
     QString errors() const { return m_errors; }
     // The keys of a keyboard or a pedal as presses of the page shown; null without a window.
     PhysicalKeys *keys() const { return m_keys.get(); }
+    // The window's look, which its items read; the engine owns it.
+    Look *look() const { return m_look; }
 
 private:
     // The pool the window's pictures are drawn on: destroyed after the engine, it waits for the
@@ -29,6 +32,7 @@ private:
     QThreadPool m_pictures;
     QQmlApplicationEngine m_engine;
     QQuickWindow *m_window = nullptr;
+    Look *m_look = nullptr;
     std::unique_ptr<PhysicalKeys> m_keys;
     QString m_errors;
 };

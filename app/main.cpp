@@ -54,6 +54,7 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     MainClient &client = startup.client();
+    startup.chooseLook(commandLine.look());
 
     // Ending by a signal closes the window as a close request does, except that a failed write
     // of the settings cannot keep it open. exit() ends every event loop, those of open message

@@ -1,5 +1,6 @@
 #include "drawing/PictureProvider.h"
 
+#include "base/LookName.h"
 #include "base/WindowLayout.h"
 
 #include <QFile>
@@ -209,8 +210,14 @@ QQuickImageResponse *PictureProvider::requestImageResponse(const QString &name,
 }
 
 QImage PictureProvider::draw(const QString &name, QSize requestedSize, QSize *natural) {
-    // Names are the pictures' own: nothing may reach outside their folder.
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('.')))
+    // Names are the pictures' own, in their folder or in the folder of a look: nothing may reach
+    // outside them.
+    const qsizetype slash = name.indexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QString() : name.left(slash);
+    const QString picture = name.mid(slash + 1);
+    if (picture.isEmpty() || picture.contains(QLatin1Char('/')) ||
+        picture.contains(QLatin1Char('.')) ||
+        (slash >= 0 && (folder == spellingOf(LookName::Light) || !lookSpelled(folder))))
         return {};
     const QString path = QStringLiteral(":/qt/qml/QsClient/assets/pictures/%1.svg").arg(name);
     QFile file(path);
@@ -254,7 +261,7 @@ QImage PictureProvider::draw(const QString &name, QSize requestedSize, QSize *na
     // Each sign keeps the shape it has at the design size, where the picture is stretched by the
     // group's own stretch alone: as large as the tighter of the two scales allows, centred where
     // the stretched picture puts its centre, so that it stays on its button.
-    const qreal stretch = signStretch(name);
+    const qreal stretch = signStretch(picture);
     const qreal k = qMin(kx / stretch, ky);
     for (const QString &sign : layers.signs) {
         const QRectF bounds = renderer.boundsOnElement(sign);

@@ -148,6 +148,20 @@ private slots:
                                        "DISPLAY nor WAYLAND_DISPLAY is set [^\\n]*\\n$";
         QTest::addRow("--help without a display")
             << QStringList{"--help"} << noDisplay << 0 << usage << "";
+        // The one option of the client's own: a look it knows, or a clear refusal.
+        QTest::addRow("--help names the looks")
+            << QStringList{"--help"} << none << 0
+            << usage + ".*--look <look>.*light, dark, high-contrast, high-contrast-dark" << "";
+        QTest::addRow("--look and --version")
+            << QStringList{"--look", "high-contrast", "--version"} << none << 0 << version << "";
+        QTest::addRow("unknown look")
+            << QStringList{"--look", "sepia"} << none << 2 << ""
+            << "^Unknown look 'sepia': the looks are light, dark, high-contrast, "
+               "high-contrast-dark\\.\\n\\n" +
+                   usage.mid(1);
+        QTest::addRow("--look without its value")
+            << QStringList{"--look"} << none << 2 << ""
+            << "^Missing value after '--look'\\.\\n\\n" + usage.mid(1);
     }
 
     void answersAndEnds() {

@@ -16,7 +16,27 @@ Window {
     height: 816
     visibility: Window.Maximized
     visible: true
-    color: palette.window
+    color: Look.window
+    // The controls (fields, check boxes, scroll bars, the boxes) take the look's colours from the
+    // window's palette.
+    palette.window: Look.window
+    palette.windowText: Look.windowText
+    palette.base: Look.base
+    palette.alternateBase: Look.base
+    palette.text: Look.text
+    palette.button: Look.button
+    palette.buttonText: Look.buttonText
+    palette.brightText: Look.windowText
+    palette.light: Look.light
+    palette.midlight: Look.midlight
+    palette.mid: Look.mid
+    palette.dark: Look.dark
+    palette.shadow: Look.shadow
+    palette.highlight: Look.highlight
+    palette.highlightedText: Look.highlightedText
+    palette.placeholderText: Look.placeholderText
+    palette.toolTipBase: Look.base
+    palette.toolTipText: Look.text
 
     // The pages are first fitted to the window as its creation ends; from then on at every
     // resize and activation.

@@ -36,8 +36,8 @@ PressSurface {
 
         Rectangle {
             anchors.fill: parent
-            color: page.panelLook ? "#f0f0f0" : "#ffffff"
-            border.color: "#a0a0a0"
+            color: page.panelLook ? Look.panel : Look.page
+            border.color: Look.panelBorder
             border.width: page.panelLook ? look.hairline : 0
             antialiasing: true
         }

@@ -1,6 +1,8 @@
 import QtQuick
+import QsClient
 
-// A picture of the program, assets/pictures/<name>.svg, stretched to its rectangle. It is read
+// A picture of the program, assets/pictures/<name>.svg (or the look's own drawing of it, in the
+// look's folder there), stretched to its rectangle. It is read
 // only when it is first shown, and drawn at the size it has on the screen (its rectangle times
 // the scales it is drawn at times the screen's pixel density), so that it stays sharp on a
 // large screen. A plain placeholder stands in for a picture that cannot be read.
@@ -23,8 +25,9 @@ Image {
     property bool shownOnce: visible
     onVisibleChanged: if (visible) shownOnce = true
 
+    // The look's own drawing of it, drawn again when the look changes.
     source: shownOnce && fitted && name !== ""
-            ? "image://pictures/" + name : ""
+            ? "image://pictures/" + (Look.pictures !== "" ? Look.pictures + "/" : "") + name : ""
     sourceSize.width: Math.ceil(width * horizontalScale * Screen.devicePixelRatio)
     sourceSize.height: Math.ceil(height * verticalScale * Screen.devicePixelRatio)
     fillMode: Image.Stretch
@@ -35,8 +38,8 @@ Image {
     Rectangle {
         anchors.fill: parent
         visible: picture.status === Image.Error
-        color: "#f4f4f4"
-        border.color: "#b0b0b0"
+        color: Look.missingPicture
+        border.color: Look.missingPictureBorder
         border.width: 1
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QsClient
 
 // The hover look's grey ellipse, filling the rectangle it is laid over; `level` fades it in
 // (1) and out (0). Every key's ellipse is the same small picture stretched to the key: under
@@ -7,7 +8,8 @@ import QtQuick
 Image {
     property real level
 
-    source: "data:image/svg+xml;utf8,<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'><ellipse cx='50' cy='50' rx='50' ry='50' fill='%23808080'/></svg>"
+    source: "data:image/svg+xml;utf8,<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'><ellipse cx='50' cy='50' rx='50' ry='50' fill='"
+            + String(Look.hover).replace("#", "%23") + "'/></svg>"
     sourceSize.width: 100
     sourceSize.height: 100
     smooth: true

@@ -29,8 +29,9 @@ ButtonArea {
             enabled: false
             anchors.fill: parent
             radius: button.radius
-            color: button.pressed ? "#c8c8c8" : button.hovered ? "#e8e8e8" : "#e0e0e0"
-            border.color: button.activeFocus ? "#0066ff" : "#8c8c8c"
+            color: button.pressed ? Look.keyFacePressed
+                                  : button.hovered ? Look.keyFaceHovered : Look.keyFace
+            border.color: button.activeFocus ? Look.keyFocus : Look.keyBorder
             border.width: (button.activeFocus ? 2 : 1) * face.hairline
             antialiasing: true
         }
@@ -42,7 +43,7 @@ ButtonArea {
             anchors.leftMargin: 2
             anchors.rightMargin: 2
             text: button.text
-            color: "#000000"
+            color: button.pressed ? Look.keyTextPressed : Look.keyText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             fontSizeMode: Text.HorizontalFit

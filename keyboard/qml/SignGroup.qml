@@ -41,8 +41,8 @@ ButtonGroup {
             enabled: false
             visible: group.look !== "callout"
             anchors.fill: parent
-            color: group.look === "pane" ? group.palette.window : "#f0f0f0"
-            border.color: "#a0a0a0"
+            color: group.look === "pane" ? Look.window : Look.panel
+            border.color: Look.panelBorder
             border.width: group.look === "pane" ? 0 : look.hairline
             antialiasing: true
         }
@@ -57,8 +57,8 @@ ButtonGroup {
                 id: callout
 
                 ShapePath {
-                    fillColor: "#f0f0f0"
-                    strokeColor: "#a0a0a0"
+                    fillColor: Look.panel
+                    strokeColor: Look.panelBorder
                     strokeWidth: 1
                     startX: 0.5; startY: 11.5
                     PathLine { x: (callout.width - 23) / 2; y: 11.5 }

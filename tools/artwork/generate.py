@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes the program's pictures as SVG files from the description tables.
 
-    /usr/bin/python3 tools/artwork/generate.py            # writes assets/
+    /usr/bin/python3 tools/artwork/generate.py            # writes assets/, every look's pictures too
     /usr/bin/python3 tools/artwork/generate.py --debug DIR
         also writes each picture with its buttons outlined in red into DIR
 
@@ -22,7 +22,7 @@ from artlib.layout import Layout  # noqa: E402
 from artlib.picture import render  # noqa: E402
 import subprocess  # noqa: E402
 
-from tables import keyboard, modes, popups, tools  # noqa: E402
+from tables import keyboard, looks, modes, popups, tools  # noqa: E402
 
 
 LAYOUT_PATH = os.path.join(ROOT, "base", "window-layout.json")
@@ -55,6 +55,12 @@ def main():
             continue
         with open(os.path.join(out_dir, pic.name + ".svg"), "w", encoding="utf-8") as f:
             f.write(render(pic))
+        for look in looks.LOOKS:
+            if look.folder is None:
+                continue
+            os.makedirs(os.path.join(out_dir, look.folder), exist_ok=True)
+            with open(os.path.join(out_dir, look.folder, pic.name + ".svg"), "w", encoding="utf-8") as f:
+                f.write(render(pic, look=look))
         if args.debug:
             os.makedirs(args.debug, exist_ok=True)
             with open(os.path.join(args.debug, pic.name + ".svg"), "w", encoding="utf-8") as f:

@@ -47,6 +47,7 @@ class Picture:
     tile_stroke: tuple | None = None  # (colour, width) of the tiles' border
     defs: list = field(default_factory=list)  # raw gradient definitions referenced by fills
     sign_sx: float = 1.0  # horizontal squeeze of the signs, for a picture drawn stretched
+    extra_role: str = "drawing"  # what `extra` paints, for the looks (tables/looks.py)
 
     def offset(self):
         """Where the picture lies in the frame its keys' rects are given in."""
@@ -140,16 +141,21 @@ def _fmt(v):
     return ("%.2f" % v).rstrip("0").rstrip(".")
 
 
-def ink_svg(ink, indent="  "):
+def _same(colour):
+    return colour
+
+
+def ink_svg(ink, indent="  ", paint=_same):
+    """The ink's paths, each colour as `paint` turns it (a look's)."""
     lines = []
     for p in ink.parts:
         d = p.path_d()
         if not d:
             continue
         attrs = [f'd="{d}"']
-        attrs.append(f'fill="{p.fill if p.fill else "none"}"')
+        attrs.append(f'fill="{paint(p.fill) if p.fill else "none"}"')
         if p.stroke:
-            attrs.append(f'stroke="{p.stroke}"')
+            attrs.append(f'stroke="{paint(p.stroke)}"')
             attrs.append(f'stroke-width="{_fmt(p.width * p.stroke_scale())}"')
             attrs.append(f'stroke-linecap="{p.cap}" stroke-linejoin="round"')
         if p.dash:
@@ -166,7 +172,7 @@ def sign_id(key, index):
     return f"sign-{key.button}" if key.button else f"sign-{index}"
 
 
-def tile_svg(box, fill, radius, stroke, width):
+def tile_svg(box, fill, radius, stroke, width, look=None):
     """A tile, with its rect, corner radii and outline in `data-tile` ("x y w h tl tr br bl",
     the outline centred on the rect's edges): the program draws it again from these, stretched
     to its rectangle, with corners and outline that stay round and even at any stretch."""
@@ -174,6 +180,12 @@ def tile_svg(box, fill, radius, stroke, width):
     radii = radius if isinstance(radius, tuple) else (radius,) * 4
     radii = tuple(min(r, w / 2, h / 2) for r in radii)
     data = " ".join(_fmt(v) for v in (x, y, w, h) + radii)
+    if look is not None:
+        fill = look.colour(fill, "tile") if fill else fill
+        if stroke:
+            stroke = look.colour(stroke, "tile_stroke")
+        elif look.outlines_every_tile:
+            stroke, width = look.ink(), 1
     lines = ink_svg(rect(x, y, w, h, fill=fill or "none", r=radius, stroke=stroke, width=width))
     return [line.replace("<path ", f'<path data-tile="{data}" ', 1) for line in lines]
 
@@ -191,29 +203,39 @@ def tile_radii(radius, tile, tiles):
     return tuple(radius if a and b else 0 for a, b in ((top, left), (top, right), (bottom, right), (bottom, left)))
 
 
-def render(pic, debug=False):
-    """The picture as SVG text. With debug, the buttons are outlined in red."""
+def render(pic, debug=False, look=None):
+    """The picture as SVG text, in its own colours or in those of a look (tables/looks.py).
+    With debug, the buttons are outlined in red."""
     global _gradient_ids
     W, H = pic.size
+
+    def painter(role, under="#ffffff"):
+        return (lambda colour: look.colour(colour, role, under)) if look else _same
+
+    # What a sign without a tile of its own lies on.
+    ground_under = pic.ground if isinstance(pic.ground, str) else "#ffffff"
+
     out = [
         '<?xml version="1.0" encoding="UTF-8"?>',
         f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {_fmt(W)} {_fmt(H)}" '
         f'width="{_fmt(W)}" height="{_fmt(H)}" preserveAspectRatio="none">',
     ]
-    defs = list(pic.defs)
+    defs = [look.recolour_svg(d, pic.extra_role) for d in pic.defs] if look else list(pic.defs)
+    ground = painter("ground")
     if isinstance(pic.ground, tuple) and pic.ground[0] == "vgradient":
         defs.append(
             f'<linearGradient id="ground" x1="0" y1="0" x2="0" y2="1">'
-            f'<stop offset="0" stop-color="{pic.ground[1]}"/><stop offset="1" stop-color="{pic.ground[2]}"/>'
+            f'<stop offset="0" stop-color="{ground(pic.ground[1])}"/>'
+            f'<stop offset="1" stop-color="{ground(pic.ground[2])}"/>'
             f"</linearGradient>"
         )
         out.append(f'  <rect width="{_fmt(W)}" height="{_fmt(H)}" fill="url(#ground)"/>')
     elif pic.ground:
-        out.append(f'  <rect width="{_fmt(W)}" height="{_fmt(H)}" fill="{pic.ground}"/>')
+        out.append(f'  <rect width="{_fmt(W)}" height="{_fmt(H)}" fill="{ground(pic.ground)}"/>')
     if defs:
         out.insert(2, "  <defs>" + "".join(defs) + "</defs>")
     for ink in pic.extra:
-        out += ink_svg(ink)
+        out += ink_svg(ink, paint=painter(pic.extra_role))
     placed = layout(pic)
     tiles = [t for key, (t, c) in zip(pic.keys, placed) if key.colour]
     for key, (t, c) in zip(pic.keys, placed):
@@ -221,17 +243,18 @@ def render(pic, debug=False):
             g = pic.gap / 2
             stroke, width = pic.tile_stroke or (None, 0)
             r = tile_radii(pic.radius, t, tiles) if pic.round_outer else pic.radius
-            out += tile_svg((t[0] + g, t[1] + g, t[2] - 2 * g, t[3] - 2 * g), key.colour, r, stroke, width)
+            out += tile_svg((t[0] + g, t[1] + g, t[2] - 2 * g, t[3] - 2 * g), key.colour, r, stroke, width, look)
     for i, (key, (t, c)) in enumerate(zip(pic.keys, placed)):
         if key.sign is not None:
             out.append(f'  <g id="{sign_id(key, i)}">')
-            out += ink_svg(place_sign(pic, key, t, c), indent="    ")
+            under = key.colour or ground_under
+            out += ink_svg(place_sign(pic, key, t, c), indent="    ", paint=painter("ink", under))
             out.append("  </g>")
     for ink in pic.overlay:
-        out += ink_svg(ink)
+        out += ink_svg(ink, paint=painter("ink", ground_under))
     if pic.frame:
         colour, w = pic.frame
-        out += tile_svg((w / 2, w / 2, W - w, H - w), None, 0, colour, w)
+        out += tile_svg((w / 2, w / 2, W - w, H - w), None, 0, painter("tile_stroke")(colour), w)
     if debug:
         for key in pic.keys:
             if key.button:

@@ -207,7 +207,10 @@ ImageControl3 = Picture("ImageControl3", size=(72, 72), defs=DISC_DEFS, extra=gr
 # its direction. Drawn in the buttons' text colour on a transparent square, the inside of a key.
 BUTTON_TEXT = "#26282a"
 
-arrow_key = Picture("arrow-key", size=(32, 32), extra=[path("M16 6.4 L27.2 24 L4.8 24 Z", fill=BUTTON_TEXT)])
+# The arrow is drawn as a key's caption is, in the look's ink.
+arrow_key = Picture(
+    "arrow-key", size=(32, 32), extra=[path("M16 6.4 L27.2 24 L4.8 24 Z", fill=BUTTON_TEXT)], extra_role="ink"
+)
 
 # ======================================================================
 # Program icon: a closed black book seen at an angle, a gold cross on its

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(QsClientPlugin)
 
@@ -93,16 +94,22 @@ QList<View> views() {
 int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
     const char *usage =
-        "usage: render-pages <output folder> [width height]\n"
+        "usage: render-pages [--look LOOK] <output folder> [width height]\n"
         "Draws every page of the window at width by height (769 by 816) into the folder as PNG\n"
-        "files, one per view, headless and without network.\n";
+        "files, one per view, headless and without network, in the look given (light, dark,\n"
+        "high-contrast, high-contrast-dark; light when not given).\n";
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
         std::fputs(usage, stdout);
         return 0;
     }
-    bool numbers = true;
+    std::optional<LookName> look = LookName::Light;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--look")); at > 0) {
+        look = lookSpelled(args.value(at + 1));
+        args.remove(at, std::min<qsizetype>(2, args.size() - at));
+    }
+    bool numbers = look.has_value();
     if (args.size() == 4)
         for (int i : {2, 3})
             numbers = numbers && args.at(i).toInt() > 0;
@@ -135,6 +142,7 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     MainClient &client = startup.client();
+    startup.chooseLook(look);
     window->showNormal();
     window->resize(width, height);
     if (!QTest::qWaitForWindowExposed(window)) {

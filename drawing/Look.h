@@ -1,0 +1,117 @@
+#pragma once
+
+#include "base/LookName.h"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqml.h>
+
+// Every colour of the window's look, in one place, for the look chosen (LookName): the pages,
+// the keys drawn by the window, the message boxes and the settings controls read them here, the
+// controls through the window's palette, which is set from them. The pictures' own colours are
+// the artwork generator's, in its table of looks (tools/artwork/tables/looks.py), and each look
+// has its pictures in a folder of its own (`pictures`).
+//
+// One for each window's QML engine, made by the engine as the first item asks for it; the
+// window sets its look (MainWindowScene). A change of look is told at once, and everything
+// drawn with it is drawn again.
+class Look : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString name READ name NOTIFY changed)
+    // The folder of the look's pictures under assets/pictures/, empty for the light look's own.
+    Q_PROPERTY(QString pictures READ pictures NOTIFY changed)
+
+    // The window's palette, which the controls (fields, check boxes, scroll bars, the boxes)
+    // take their colours from.
+    Q_PROPERTY(QColor window READ window NOTIFY changed)
+    Q_PROPERTY(QColor windowText READ windowText NOTIFY changed)
+    Q_PROPERTY(QColor base READ base NOTIFY changed)
+    Q_PROPERTY(QColor text READ text NOTIFY changed)
+    Q_PROPERTY(QColor button READ button NOTIFY changed)
+    Q_PROPERTY(QColor buttonText READ buttonText NOTIFY changed)
+    Q_PROPERTY(QColor light READ light NOTIFY changed)
+    Q_PROPERTY(QColor midlight READ midlight NOTIFY changed)
+    Q_PROPERTY(QColor mid READ mid NOTIFY changed)
+    Q_PROPERTY(QColor dark READ dark NOTIFY changed)
+    Q_PROPERTY(QColor shadow READ shadow NOTIFY changed)
+    Q_PROPERTY(QColor highlight READ highlight NOTIFY changed)
+    Q_PROPERTY(QColor highlightedText READ highlightedText NOTIFY changed)
+    Q_PROPERTY(QColor placeholderText READ placeholderText NOTIFY changed)
+
+    // The window's own parts: a page's ground, the panel of a group or page and its outline, the
+    // captioned keys (face at rest, under the pointer, pressed; outline; outline with the
+    // keyboard focus; caption at rest and pressed), the hover ellipse over a key, and the box
+    // that stands in for a picture that cannot be read.
+    Q_PROPERTY(QColor page READ page NOTIFY changed)
+    Q_PROPERTY(QColor panel READ panel NOTIFY changed)
+    Q_PROPERTY(QColor panelBorder READ panelBorder NOTIFY changed)
+    Q_PROPERTY(QColor keyFace READ keyFace NOTIFY changed)
+    Q_PROPERTY(QColor keyFaceHovered READ keyFaceHovered NOTIFY changed)
+    Q_PROPERTY(QColor keyFacePressed READ keyFacePressed NOTIFY changed)
+    Q_PROPERTY(QColor keyBorder READ keyBorder NOTIFY changed)
+    Q_PROPERTY(QColor keyFocus READ keyFocus NOTIFY changed)
+    Q_PROPERTY(QColor keyText READ keyText NOTIFY changed)
+    Q_PROPERTY(QColor keyTextPressed READ keyTextPressed NOTIFY changed)
+    Q_PROPERTY(QColor hover READ hover NOTIFY changed)
+    Q_PROPERTY(QColor missingPicture READ missingPicture NOTIFY changed)
+    Q_PROPERTY(QColor missingPictureBorder READ missingPictureBorder NOTIFY changed)
+
+public:
+    // Every colour a look sets.
+    struct Colours {
+        QColor window, windowText, base, text, button, buttonText, light, midlight, mid, dark,
+            shadow, highlight, highlightedText, placeholderText;
+        QColor page, panel, panelBorder, keyFace, keyFaceHovered, keyFacePressed, keyBorder,
+            keyFocus, keyText, keyTextPressed, hover, missingPicture, missingPictureBorder;
+    };
+
+    explicit Look(QObject *parent = nullptr);
+
+    // The colours of a look. The light look's palette is the desktop's own (the application's),
+    // as it was before there were looks to choose.
+    static Colours coloursOf(LookName look);
+
+    LookName look() const { return m_look; }
+    void setLook(LookName look);
+
+    QString name() const { return spellingOf(m_look); }
+    QString pictures() const;
+
+    QColor window() const { return m_colours.window; }
+    QColor windowText() const { return m_colours.windowText; }
+    QColor base() const { return m_colours.base; }
+    QColor text() const { return m_colours.text; }
+    QColor button() const { return m_colours.button; }
+    QColor buttonText() const { return m_colours.buttonText; }
+    QColor light() const { return m_colours.light; }
+    QColor midlight() const { return m_colours.midlight; }
+    QColor mid() const { return m_colours.mid; }
+    QColor dark() const { return m_colours.dark; }
+    QColor shadow() const { return m_colours.shadow; }
+    QColor highlight() const { return m_colours.highlight; }
+    QColor highlightedText() const { return m_colours.highlightedText; }
+    QColor placeholderText() const { return m_colours.placeholderText; }
+    QColor page() const { return m_colours.page; }
+    QColor panel() const { return m_colours.panel; }
+    QColor panelBorder() const { return m_colours.panelBorder; }
+    QColor keyFace() const { return m_colours.keyFace; }
+    QColor keyFaceHovered() const { return m_colours.keyFaceHovered; }
+    QColor keyFacePressed() const { return m_colours.keyFacePressed; }
+    QColor keyBorder() const { return m_colours.keyBorder; }
+    QColor keyFocus() const { return m_colours.keyFocus; }
+    QColor keyText() const { return m_colours.keyText; }
+    QColor keyTextPressed() const { return m_colours.keyTextPressed; }
+    QColor hover() const { return m_colours.hover; }
+    QColor missingPicture() const { return m_colours.missingPicture; }
+    QColor missingPictureBorder() const { return m_colours.missingPictureBorder; }
+
+signals:
+    void changed();
+
+private:
+    LookName m_look = LookName::Light;
+    Colours m_colours;
+};
