@@ -112,11 +112,11 @@ CommandLine::CommandLine(QStringList arguments) {
     if (parser.isSet(look)) {
         m_look = lookSpelled(parser.value(look));
         if (!m_look)
-            m_answer = Answer{QStringLiteral("Unknown look '%1': the looks are %2.\n\n")
-                                      .arg(parser.value(look),
-                                           lookSpellings().join(QStringLiteral(", "))) +
-                                  usage(parser, programName),
-                              true, 2};
+            m_answer = Answer{
+                QStringLiteral("Unknown look '%1': the looks are %2.\n\n")
+                        .arg(parser.value(look), lookSpellings().join(QStringLiteral(", "))) +
+                    usage(parser, programName),
+                true, 2};
     }
 }
 

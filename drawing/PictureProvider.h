@@ -6,10 +6,10 @@
 
 // The program's pictures (assets/pictures/<name>.svg) for image://pictures/<name>, and each
 // look's own drawing of them (assets/pictures/<look>/<name>.svg) for
-// image://pictures/<look>/<name>, drawn straight at the size asked for. The toolkit's own reading of an SVG file parses it once to learn its
-// size and again to draw it; here each is parsed once. They are drawn on a pool of threads, as
-// many as there are cores, rather than one after the other on the toolkit's one reading thread:
-// the keyboard page shows a dozen at start.
+// image://pictures/<look>/<name>, drawn straight at the size asked for. The toolkit's own reading
+// of an SVG file parses it once to learn its size and again to draw it; here each is parsed once.
+// They are drawn on a pool of threads, as many as there are cores, rather than one after the
+// other on the toolkit's one reading thread: the keyboard page shows a dozen at start.
 class PictureProvider : public QQuickAsyncImageProvider {
 public:
     // Drawn on a pool of its own, or on one its owner keeps. The engine shares its providers with

@@ -151,7 +151,8 @@ private slots:
         // The one option of the client's own: a look it knows, or a clear refusal.
         QTest::addRow("--help names the looks")
             << QStringList{"--help"} << none << 0
-            << usage + ".*--look <look>.*light, dark, high-contrast, high-contrast-dark" << "";
+            << usage + ".*--look <look>.*light, dark, high-contrast,\\s+high-contrast-dark"
+            << "";
         QTest::addRow("--look and --version")
             << QStringList{"--look", "high-contrast", "--version"} << none << 0 << version << "";
         QTest::addRow("unknown look")

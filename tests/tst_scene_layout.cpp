@@ -290,6 +290,15 @@ private slots:
         QTest::newRow("missing") << "Image99" << QSize(10, 10) << QSize(0, 0);
         QTest::newRow("outside the folder") << "../icon" << QSize(10, 10) << QSize(0, 0);
         QTest::newRow("another kind of file") << "PanelIson1.svg" << QSize(10, 10) << QSize(0, 0);
+        // Each look's own drawing, from its folder, and nothing from any other folder.
+        QTest::newRow("dark look") << "dark/PanelIson1" << QSize(578, 76) << QSize(578, 76);
+        QTest::newRow("high contrast look")
+            << "high-contrast/arrow-key" << QSize(64, 0) << QSize(64, 64);
+        QTest::newRow("light look by name") << "light/PanelIson1" << QSize(10, 10) << QSize(0, 0);
+        QTest::newRow("no look") << "sepia/PanelIson1" << QSize(10, 10) << QSize(0, 0);
+        QTest::newRow("look outside the folder") << "dark/../icon" << QSize(10, 10) << QSize(0, 0);
+        QTest::newRow("look in a look") << "dark/dark/PanelIson1" << QSize(10, 10) << QSize(0, 0);
+        QTest::newRow("look without a picture") << "dark/" << QSize(10, 10) << QSize(0, 0);
     }
 
     void picturesAsProvided() {

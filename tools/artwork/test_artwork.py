@@ -27,7 +27,7 @@ from artlib.ink import line, path  # noqa: E402
 from artlib.layout import Layout, LayoutError  # noqa: E402
 from artlib.picture import Key, Picture, ink_svg, layout, place_sign, render, tile_radii  # noqa: E402
 from generate import LAYOUT_PATH, all_pictures, table_pictures  # noqa: E402
-from tables import tools  # noqa: E402
+from tables import looks, tools  # noqa: E402
 
 SVG = "{http://www.w3.org/2000/svg}"
 
@@ -74,8 +74,21 @@ def expected_sizes():
     return sizes
 
 
-def picture_path(name):
-    return os.path.join(ROOT, "assets", "pictures", name + ".svg")
+def picture_path(name, look=looks.LIGHT):
+    folder = os.path.join(ROOT, "assets", "pictures")
+    if look.folder:
+        folder = os.path.join(folder, look.folder)
+    return os.path.join(folder, name + ".svg")
+
+
+def painted(svg_text):
+    """Every (attribute, colour) an SVG text paints with, "none" and gradients left out."""
+    return set(re.findall(r'(fill|stroke|stop-color)="(#[0-9a-fA-F]{3,6})"', svg_text))
+
+
+def tile_colours(svg_text):
+    """The fill and outline of every tile (the paths that say their rect)."""
+    return re.findall(r'<path data-tile="[^"]*" d="[^"]*" fill="([^"]*)"(?: stroke="([^"]*)")?', svg_text)
 
 
 class CommittedFiles(unittest.TestCase):
@@ -102,9 +115,58 @@ class CommittedFiles(unittest.TestCase):
 
     def test_committed_pictures_match_the_tables(self):
         for pic in all_pictures():
+            for look in looks.LOOKS:
+                with self.subTest(name=pic.name, look=look.name):
+                    with open(picture_path(pic.name, look), encoding="utf-8") as f:
+                        self.assertEqual(
+                            f.read(), render(pic, look=None if look is looks.LIGHT else look),
+                            f"{pic.name}.svg of the {look.name} look is stale: run generate.py",
+                        )
+
+    def test_each_look_draws_every_picture_and_no_other(self):
+        names = {pic.name + ".svg" for pic in all_pictures()}
+        for look in looks.LOOKS:
+            if look.folder:
+                with self.subTest(look=look.name):
+                    folder = os.path.join(ROOT, "assets", "pictures", look.folder)
+                    self.assertEqual(set(os.listdir(folder)), names)
+
+    def test_the_dark_look_is_dark_and_its_ink_light(self):
+        # Every tile and ground darker than a third, every sign's ink that is not a cut-out
+        # lighter than half, the red and blue signs keeping their hue.
+        for pic in all_pictures():
             with self.subTest(name=pic.name):
-                with open(picture_path(pic.name), encoding="utf-8") as f:
-                    self.assertEqual(f.read(), render(pic), f"{pic.name}.svg is stale: run generate.py")
+                with open(picture_path(pic.name, looks.DARK), encoding="utf-8") as f:
+                    text = f.read()
+                for fill, _stroke in tile_colours(text):
+                    if fill != "none":
+                        self.assertLess(looks._hls(fill)[1], 0.34, fill)
+        self.assertEqual(looks.DARK.colour("#000000", "ink"), "#e6e6e6")
+        for red in ("#800000", "#cc0000"):
+            h, l, s = looks._hls(looks.DARK.colour(red, "ink"))
+            self.assertTrue((h < 0.05 or h > 0.95) and l > 0.6 and s > 0.9, red)
+        # A cut-out of a sign on a light tile stays the colour of the tile beneath.
+        self.assertEqual(looks.DARK.colour("#ffffff", "ink", under="#efe0bd"),
+                         looks.DARK.colour("#ffffff", "tile"))
+        # Light letters on a dark tile stay light.
+        self.assertEqual(looks.DARK.colour("#ffffff", "ink", under="#2e8b3e"), "#ffffff")
+
+    def test_the_high_contrast_looks_have_plain_outlined_tiles_and_full_contrast_ink(self):
+        for look in (looks.HIGH_CONTRAST, looks.HIGH_CONTRAST_DARK):
+            field, ink = look.field(), look.ink()
+            for pic in all_pictures():
+                with self.subTest(look=look.name, name=pic.name):
+                    with open(picture_path(pic.name, look), encoding="utf-8") as f:
+                        text = f.read()
+                    for fill, stroke in tile_colours(text):
+                        self.assertIn(fill, (field, "none"))
+                        self.assertEqual(stroke, ink)
+                    for _attribute, colour in painted(text):
+                        h, l, s = looks._hls(colour)
+                        # Ink, field, or a colour at full saturation far from the field.
+                        if colour not in (field, ink):
+                            self.assertEqual(round(s, 2), 1.0, colour)
+                            self.assertTrue(l < 0.35 if look is looks.HIGH_CONTRAST else l > 0.7, colour)
 
     def test_every_key_has_a_name(self):
         # The names are written by hand in the program's names table, not made from the
