@@ -119,6 +119,34 @@ void Look::setLook(LookName look) {
     emit changed();
 }
 
+void Look::paint(QObject *palette) const {
+    if (!palette)
+        return;
+    const Colours &c = m_colours;
+    const std::pair<const char *, QColor> roles[] = {
+        {"window", c.window},
+        {"windowText", c.windowText},
+        {"base", c.base},
+        {"alternateBase", c.base},
+        {"text", c.text},
+        {"button", c.button},
+        {"buttonText", c.buttonText},
+        {"brightText", c.windowText},
+        {"light", c.light},
+        {"midlight", c.midlight},
+        {"mid", c.mid},
+        {"dark", c.dark},
+        {"shadow", c.shadow},
+        {"highlight", c.highlight},
+        {"highlightedText", c.highlightedText},
+        {"placeholderText", c.placeholderText},
+        {"toolTipBase", c.base},
+        {"toolTipText", c.text},
+    };
+    for (const auto &[role, colour] : roles)
+        palette->setProperty(role, colour);
+}
+
 QString Look::pictures() const {
     return m_look == LookName::Light ? QString() : spellingOf(m_look);
 }

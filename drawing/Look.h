@@ -94,6 +94,10 @@ public:
     QColor highlight() const { return m_colours.highlight; }
     QColor highlightedText() const { return m_colours.highlightedText; }
     QColor placeholderText() const { return m_colours.placeholderText; }
+    // Sets these roles on a palette of the toolkit's items (an item's, the window's, a
+    // pop-up's: QML's `palette`), in every state. QML takes no whole palette from C++, and a role
+    // bound one by one would be written out again for each owner.
+    Q_INVOKABLE void paint(QObject *palette) const;
     QColor page() const { return m_colours.page; }
     QColor panel() const { return m_colours.panel; }
     QColor panelBorder() const { return m_colours.panelBorder; }

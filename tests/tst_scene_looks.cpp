@@ -153,21 +153,40 @@ private slots:
 
         // Looked at while the box is open; the box is closed whatever was seen.
         QStringList boxesOpen, pagesShown;
-        QColor windowColour, face;
+        QColor windowColour, face, boxColour, boxTextColour;
         QTimer::singleShot(0, this, [&] {
             s().scene->chooseLook(LookName::Dark);
             boxesOpen = s().boxes.openTexts();
             pagesShown = s().visiblePages();
             windowColour = window()->color();
             face = look()->keyFace();
+            QObject *box = window()->findChild<QObject *>("messageBox");
+            if (auto *ground = box ? box->property("background").value<QQuickItem *>() : nullptr)
+                boxColour = ground->property("color").value<QColor>();
+            if (QQuickItem *text =
+                    box ? PageScene::findDrawn(window()->contentItem()->window()->contentItem(),
+                                               "messageText")
+                        : nullptr)
+                boxTextColour = text->property("color").value<QColor>();
             s().boxes.accept();
         });
         s().boxes.showMessage("κείμενο");
         QCOMPARE(boxesOpen, QStringList{"κείμενο"});
         QCOMPARE(pagesShown, QStringList{"Panel5"});
         QCOMPARE(windowColour, Look::coloursOf(LookName::Dark).window);
+        // The box too, drawn by the toolkit's controls in the window's palette.
+        QCOMPARE(boxColour, Look::coloursOf(LookName::Dark).window);
+        QCOMPARE(boxTextColour, Look::coloursOf(LookName::Dark).windowText);
         QVERIFY(face != faceBefore);
         QCOMPARE(client()->fields()->host(), QString("192.168.1.20"));
+        // The settings page's controls, built before the change, in the new look.
+        for (const char *field : {"Edit2", "Edit3"}) {
+            QQuickItem *frame = s().item(field)->property("background").value<QQuickItem *>();
+            QCOMPARE(frame->property("color").value<QColor>(),
+                     Look::coloursOf(LookName::Dark).base);
+            QCOMPARE(s().item(field)->property("color").value<QColor>(),
+                     Look::coloursOf(LookName::Dark).text);
+        }
 
         client()->pages()->showKeyboardPage();
         const QPointF backspace = s().centreOf("SpeedButton35");

@@ -17,26 +17,13 @@ Window {
     visibility: Window.Maximized
     visible: true
     color: Look.window
-    // The controls (fields, check boxes, scroll bars, the boxes) take the look's colours from the
-    // window's palette.
-    palette.window: Look.window
-    palette.windowText: Look.windowText
-    palette.base: Look.base
-    palette.alternateBase: Look.base
-    palette.text: Look.text
-    palette.button: Look.button
-    palette.buttonText: Look.buttonText
-    palette.brightText: Look.windowText
-    palette.light: Look.light
-    palette.midlight: Look.midlight
-    palette.mid: Look.mid
-    palette.dark: Look.dark
-    palette.shadow: Look.shadow
-    palette.highlight: Look.highlight
-    palette.highlightedText: Look.highlightedText
-    palette.placeholderText: Look.placeholderText
-    palette.toolTipBase: Look.base
-    palette.toolTipText: Look.text
+    // The controls (fields, check boxes, scroll bars) take the look's colours from the window's
+    // palette.
+    Component.onCompleted: Look.paint(palette)
+    Connections {
+        target: Look
+        function onChanged() { Look.paint(window.palette) }
+    }
 
     // The pages are first fitted to the window as its creation ends; from then on at every
     // resize and activation.

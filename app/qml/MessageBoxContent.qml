@@ -13,6 +13,14 @@ ColumnLayout {
 
     spacing: 16
 
+    // A change of look while the box is open does not reach what the box holds through the box's
+    // own palette: painted here too.
+    Component.onCompleted: Look.paint(palette)
+    Connections {
+        target: Look
+        function onChanged() { Look.paint(content.palette) }
+    }
+
     // The text, wrapped at the box's width; scrolled by finger or wheel when it is taller
     // than the room the window leaves it.
     Flickable {

@@ -28,6 +28,9 @@ Popup {
     height: Math.max(0, Math.min(implicitHeight, parent.height - 2 * windowMargin))
     padding: 16
     modal: true
+    // Painted here as the window is: a pop-up does not always take the window's palette as it
+    // opens.
+    Component.onCompleted: Look.paint(palette)
     // The box takes the keyboard as it opens, so that a key answers it rather than the page
     // behind it.
     focus: true
@@ -50,6 +53,11 @@ Popup {
 
     // What the box shows is made when a box first opens, not while the window starts: most
     // sessions never see one, and its file is not even read until then.
+    Connections {
+        target: Look
+        function onChanged() { Look.paint(box.palette) }
+    }
+
     contentItem: Loader {
         focus: true
     }
