@@ -276,12 +276,18 @@ int main(int argc, char *argv[]) {
     const QCommandLineOption instructionsOption(
         QStringLiteral("instructions"),
         QStringLiteral("Count instructions per press under callgrind instead of timing."));
-    parser.addOptions({pressesOption, instructionsOption});
+    const QCommandLineOption lookOption(QStringLiteral("look"),
+                                        QStringLiteral("The window's look (light)."),
+                                        QStringLiteral("look"));
+    parser.addOptions({pressesOption, instructionsOption, lookOption});
     parser.process(app);
     const QStringList ports = parser.positionalArguments();
-    if (ports.size() != 3) {
+    const std::optional<LookName> look = parser.isSet(lookOption)
+                                             ? lookSpelled(parser.value(lookOption))
+                                             : LookName::Light;
+    if (ports.size() != 3 || !look) {
         std::fprintf(stderr, "usage: bench-press <editor port> <discovery port> <request port> "
-                             "[--presses N] [--instructions]\n");
+                             "[--presses N] [--instructions] [--look LOOK]\n");
         return 2;
     }
     const bool instructions = parser.isSet(instructionsOption);
@@ -296,6 +302,7 @@ int main(int argc, char *argv[]) {
     MainClient &client = loopback.client;
     failOnMessageBox(loopback.boxes);
     QQuickWindow *window = loopback.startup.window();
+    loopback.startup.chooseLook(look);
     if (!window || !loopback.start())
         return 1;
     window->showNormal();

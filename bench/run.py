@@ -75,8 +75,10 @@ def screen_of_size(env, scratch, size):
 
 def startup_figures(bench, env):
     """Per window size: the client's and the minimal window's start-up (ms) and peak memory (KiB),
-    run in turn, which of the two goes first changing from round to round."""
-    figures = {size: {"client_ms": [], "minimal_ms": [], "client_kib": [], "minimal_kib": []}
+    run in turn, which of the two goes first changing from round to round; at the first size the
+    client in the dark look too, among them."""
+    figures = {size: {"client_ms": [], "minimal_ms": [], "client_kib": [], "minimal_kib": [],
+                      "client_dark_ms": [], "client_dark_kib": []}
                for size in WINDOW_SIZES}
     with tempfile.TemporaryDirectory() as scratch:
         envs = {size: screen_of_size(env, scratch, size) for size in WINDOW_SIZES}
@@ -86,6 +88,10 @@ def startup_figures(bench, env):
                           str(free_port(socket.SOCK_DGRAM)), str(free_port(socket.SOCK_DGRAM))]
                 minimal = [os.path.join(bench, "bench-minimal-window"), str(size[0]), str(size[1])]
                 order = [("client", client), ("minimal", minimal)]
+                if size == WINDOW_SIZES[0]:
+                    order.insert(1, ("client_dark", client[:1] + [
+                        str(free_port(socket.SOCK_DGRAM)), str(free_port(socket.SOCK_DGRAM)),
+                        "dark"]))
                 if round_ % 2:
                     order.reverse()
                 for name, argv in order:
@@ -205,21 +211,74 @@ def software_peak_figures(build, bench, env):
     with tempfile.TemporaryDirectory() as scratch, Editor(build) as editor:
         software = dict(screen_of_size(env, scratch, WINDOW_SIZES[0]), QT_QUICK_BACKEND="software")
         for _ in range(SOFTWARE_PEAK_ROUNDS):
-            press = subprocess.Popen([os.path.join(bench, "bench-press"), str(editor.port),
-                                      str(free_port(socket.SOCK_DGRAM)),
-                                      str(free_port(socket.SOCK_DGRAM)), "--presses", "1000"],
-                                     env=software, stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL)
-            _, status, usage = os.wait4(press.pid, 0)
-            press.returncode = os.waitstatus_to_exitcode(status)
-            if press.returncode != 0:
-                sys.exit(f"bench-press under the software scene graph failed: {press.returncode}")
-            figures["client_kib"].append(usage.ru_maxrss)
+            figures["client_kib"].append(pressed_peak(bench, editor, software))
             _, kib = run_startup([os.path.join(bench, "bench-minimal-window"),
                                   str(WINDOW_SIZES[0][0]), str(WINDOW_SIZES[0][1])], software,
                                  WINDOW_SIZES[0])
             figures["minimal_kib"].append(kib)
     return figures
+
+
+class X11Display:
+    """An X server of the bench's own (Xvfb, no listening on the network) with one screen of the
+    first window size, on a display number no other server holds."""
+
+    def __init__(self, size):
+        self.number = next(n for n in range(71, 200)
+                           if not os.path.exists(f"/tmp/.X11-unix/X{n}")
+                           and not os.path.exists(f"/tmp/.X{n}-lock"))
+        self.proc = subprocess.Popen(
+            ["Xvfb", f":{self.number}", "-nolisten", "tcp", "-screen", "0",
+             f"{size[0]}x{size[1]}x24"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 20
+        while not os.path.exists(f"/tmp/.X11-unix/X{self.number}"):
+            if time.monotonic() > deadline or self.proc.poll() is not None:
+                self.close()
+                sys.exit("Xvfb did not start")
+            time.sleep(0.05)
+
+    def environment(self, env):
+        return dict(env, QT_QPA_PLATFORM="xcb", DISPLAY=f":{self.number}")
+
+    def close(self):
+        self.proc.kill()
+        self.proc.wait()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.close()
+
+
+def x11_peak_figures(build, bench, env):
+    """The whole process's peak resident memory (VmHWM) in a real X11 window, as a desktop shows
+    it: the client connected to the editor after 1,000 presses, in the light and in the dark look,
+    and the minimal window at its first frame, in turn; KiB."""
+    figures = {"client_kib": [], "client_dark_kib": [], "minimal_kib": []}
+    size = WINDOW_SIZES[0]
+    with X11Display(size) as display, Editor(build) as editor:
+        x11 = display.environment(env)
+        for _ in range(SOFTWARE_PEAK_ROUNDS):
+            for name, look in (("client_kib", "light"), ("client_dark_kib", "dark")):
+                figures[name].append(pressed_peak(bench, editor, x11, look))
+            _, kib = run_startup([os.path.join(bench, "bench-minimal-window"), str(size[0]),
+                                  str(size[1])], x11, size)
+            figures["minimal_kib"].append(kib)
+    return figures
+
+
+def pressed_peak(bench, editor, env, look="light"):
+    """The client's VmHWM (KiB) once it has made 1,000 presses connected to the editor."""
+    press = subprocess.Popen([os.path.join(bench, "bench-press"), str(editor.port),
+                              str(free_port(socket.SOCK_DGRAM)), str(free_port(socket.SOCK_DGRAM)),
+                              "--presses", "1000", "--look", look],
+                             env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(press.pid, 0)
+    press.returncode = os.waitstatus_to_exitcode(status)
+    if press.returncode != 0:
+        sys.exit(f"bench-press ({look} look) failed: {press.returncode}")
+    return usage.ru_maxrss
 
 
 def first_connect_figures(build, bench, env):
@@ -304,6 +363,7 @@ def main():
     unfelt = press_figures(build, bench, env)
     first_connect = first_connect_figures(build, bench, env)
     software_peak = software_peak_figures(build, bench, env)
+    x11_peak = x11_peak_figures(build, bench, env)
     freeze = connect_freeze_figures(bench, env)
     instructions = instruction_figures(build, bench, env) if args.instructions else None
 
@@ -366,10 +426,27 @@ def main():
                  f"{ck / 1024:.1f}", f"{mk / 1024:.1f}", ck / mk, f"+{(ck - mk) / 1024:.1f} MiB",
                  memory_limits.get(size))
 
+    size = WINDOW_SIZES[0]
+    s = startup[size]
+    ratio = statistics.median(a / b for a, b in zip(s["client_dark_ms"], s["minimal_ms"]))
+    cm, mm = statistics.median(s["client_dark_ms"]), statistics.median(s["minimal_ms"])
+    compared(f"start-up to first full frame at {size[0]}×{size[1]}, dark look (ms)", f"{cm:.0f}",
+             f"{mm:.0f}", ratio, f"+{cm - mm:.0f} ms", startup_limits.get(size))
+    ck, mk = max(s["client_dark_kib"]), max(s["minimal_kib"])
+    compared(f"peak resident memory at start-up at {size[0]}×{size[1]}, dark look (MiB)",
+             f"{ck / 1024:.1f}", f"{mk / 1024:.1f}", ck / mk, f"+{(ck - mk) / 1024:.1f} MiB",
+             memory_limits.get(size))
+
     ck, mk = max(software_peak["client_kib"]), max(software_peak["minimal_kib"])
     compared("peak resident memory, software scene graph, connected after 1,000 presses "
              "(VmHWM, MiB)", f"{ck / 1024:.1f}", f"{mk / 1024:.1f}", ck / mk,
              f"+{(ck - mk) / 1024:.1f} MiB", 1.3)
+    mk = max(x11_peak["minimal_kib"])
+    for key, look in (("client_kib", "light"), ("client_dark_kib", "dark")):
+        ck = max(x11_peak[key])
+        compared(f"peak resident memory in an X11 window (Xvfb), connected after 1,000 presses, "
+                 f"{look} look (VmHWM, MiB)", f"{ck / 1024:.1f}", f"{mk / 1024:.1f}", ck / mk,
+                 f"+{(ck - mk) / 1024:.1f} MiB", 1.3)
 
     rss1, rss10 = press["rss_after_1000_kib"], press["rss_after_all_kib"]
     growth = (rss10 - rss1) / 1024
