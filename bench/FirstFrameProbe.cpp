@@ -62,6 +62,9 @@ bool FirstFrameProbe::allPicturesReady() const {
 
 void FirstFrameProbe::onFrameSwapped() {
     if (m_readyBeforeFrame) {
+        // A window of a windowing system may swap again before the loop has ended: told once.
+        if (m_told.exchange(true))
+            return;
         std::printf("%.3f %dx%d %.3f\n", msSinceProcessStart(), m_window->width(),
                     m_window->height(), bootTimeMs());
         std::fflush(stdout);

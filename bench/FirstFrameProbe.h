@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <QElapsedTimer>
 #include <QObject>
 
@@ -24,4 +25,5 @@ private:
     QQuickWindow *m_window;
     QQuickItem *m_content;
     bool m_readyBeforeFrame = false;
+    std::atomic_bool m_told = false;
 };

@@ -253,12 +253,13 @@ class X11Display:
 
 def x11_peak_figures(build, bench, env):
     """The whole process's peak resident memory (VmHWM) in a real X11 window, as a desktop shows
-    it: the client connected to the editor after 1,000 presses, in the light and in the dark look,
-    and the minimal window at its first frame, in turn; KiB."""
+    it, under the software scene graph as the offscreen row: the client connected to the editor
+    after 1,000 presses, in the light and in the dark look, and the minimal window at its first
+    frame, in turn; KiB."""
     figures = {"client_kib": [], "client_dark_kib": [], "minimal_kib": []}
     size = WINDOW_SIZES[0]
     with X11Display(size) as display, Editor(build) as editor:
-        x11 = display.environment(env)
+        x11 = dict(display.environment(env), QT_QUICK_BACKEND="software")
         for _ in range(SOFTWARE_PEAK_ROUNDS):
             for name, look in (("client_kib", "light"), ("client_dark_kib", "dark")):
                 figures[name].append(pressed_peak(bench, editor, x11, look))
@@ -444,8 +445,8 @@ def main():
     mk = max(x11_peak["minimal_kib"])
     for key, look in (("client_kib", "light"), ("client_dark_kib", "dark")):
         ck = max(x11_peak[key])
-        compared(f"peak resident memory in an X11 window (Xvfb), connected after 1,000 presses, "
-                 f"{look} look (VmHWM, MiB)", f"{ck / 1024:.1f}", f"{mk / 1024:.1f}", ck / mk,
+        compared(f"peak resident memory, software scene graph in an X11 window (Xvfb), connected "
+                 f"after 1,000 presses, {look} look (VmHWM, MiB)", f"{ck / 1024:.1f}", f"{mk / 1024:.1f}", ck / mk,
                  f"+{(ck - mk) / 1024:.1f} MiB", 1.3)
 
     rss1, rss10 = press["rss_after_1000_kib"], press["rss_after_all_kib"]
