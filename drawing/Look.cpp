@@ -148,5 +148,14 @@ void Look::paint(QObject *palette) const {
 }
 
 QString Look::pictures() const {
-    return m_look == LookName::Light ? QString() : spellingOf(m_look);
+    return m_look == LookName::Light ? QString() : spellingOf(m_look) + QLatin1Char('/');
+}
+
+QString Look::hoverEllipse() const {
+    // Made here rather than in the items' bindings: the same text for every key, and no script
+    // run for each of them.
+    return QStringLiteral("data:image/svg+xml;utf8,<svg xmlns='http://www.w3.org/2000/svg' "
+                          "width='100' height='100'><ellipse cx='50' cy='50' rx='50' ry='50' "
+                          "fill='%23%1'/></svg>")
+        .arg(m_colours.hover.name().mid(1));
 }

@@ -21,8 +21,11 @@ class Look : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QString name READ name NOTIFY changed)
-    // The folder of the look's pictures under assets/pictures/, empty for the light look's own.
+    // Where the look's pictures are under image://pictures/: empty for the light look's own,
+    // else the look's folder and a slash.
     Q_PROPERTY(QString pictures READ pictures NOTIFY changed)
+    // The hover look's ellipse, one small picture in the look's colour that every key shares.
+    Q_PROPERTY(QString hoverEllipse READ hoverEllipse NOTIFY changed)
 
     // The window's palette, which the controls (fields, check boxes, scroll bars, the boxes)
     // take their colours from.
@@ -79,6 +82,7 @@ public:
 
     QString name() const { return spellingOf(m_look); }
     QString pictures() const;
+    QString hoverEllipse() const;
 
     QColor window() const { return m_colours.window; }
     QColor windowText() const { return m_colours.windowText; }

@@ -64,7 +64,7 @@ private:
 
     // Every picture shown on the page, read in the look's own drawing and drawn.
     void waitForPictures(const QString &page) {
-        const QString folder = look()->pictures();
+        const QString folder = look()->pictures().chopped(look()->pictures().isEmpty() ? 0 : 1);
         QList<QQuickItem *> pictures;
         const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
             if (item->inherits("QQuickImage") && item->isVisible() &&

@@ -27,7 +27,7 @@ Image {
 
     // The look's own drawing of it, drawn again when the look changes.
     source: shownOnce && fitted && name !== ""
-            ? "image://pictures/" + (Look.pictures !== "" ? Look.pictures + "/" : "") + name : ""
+            ? "image://pictures/" + Look.pictures + name : ""
     sourceSize.width: Math.ceil(width * horizontalScale * Screen.devicePixelRatio)
     sourceSize.height: Math.ceil(height * verticalScale * Screen.devicePixelRatio)
     fillMode: Image.Stretch

@@ -8,8 +8,7 @@ import QsClient
 Image {
     property real level
 
-    source: "data:image/svg+xml;utf8,<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'><ellipse cx='50' cy='50' rx='50' ry='50' fill='"
-            + String(Look.hover).replace("#", "%23") + "'/></svg>"
+    source: Look.hoverEllipse
     sourceSize.width: 100
     sourceSize.height: 100
     smooth: true
