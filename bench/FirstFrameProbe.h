@@ -1,8 +1,8 @@
 #pragma once
 
-#include <atomic>
 #include <QElapsedTimer>
 #include <QObject>
+#include <atomic>
 
 class QQuickItem;
 class QQuickWindow;

@@ -282,9 +282,8 @@ int main(int argc, char *argv[]) {
     parser.addOptions({pressesOption, instructionsOption, lookOption});
     parser.process(app);
     const QStringList ports = parser.positionalArguments();
-    const std::optional<LookName> look = parser.isSet(lookOption)
-                                             ? lookSpelled(parser.value(lookOption))
-                                             : LookName::Light;
+    const std::optional<LookName> look =
+        parser.isSet(lookOption) ? lookSpelled(parser.value(lookOption)) : LookName::Light;
     if (ports.size() != 3 || !look) {
         std::fprintf(stderr, "usage: bench-press <editor port> <discovery port> <request port> "
                              "[--presses N] [--instructions] [--look LOOK]\n");
