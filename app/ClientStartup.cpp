@@ -12,8 +12,9 @@
 #endif
 
 ClientStartup::ClientStartup(QuickMessageBoxes &boxes, SettingsFile settingsFile,
-                             DiscoveryEndpoints endpoints)
-    : m_client(boxes, std::move(settingsFile), std::move(endpoints)), m_scene(m_client, boxes) {}
+                             DiscoveryEndpoints endpoints, std::unique_ptr<WakeClock> clock)
+    : m_client(boxes, std::move(settingsFile), std::move(endpoints), std::move(clock)),
+      m_scene(m_client, boxes) {}
 
 // The compositor's inhibitor ends before the window and its surface go.
 ClientStartup::~ClientStartup() = default;

@@ -18,11 +18,13 @@ class QuickMessageBoxes;
 // fields (FormCreate), and the pages are fitted to the window (FormResize).
 //
 // The program reads its settings from the user's documents folder and uses the fixed discovery
-// endpoints; tests and tools give a private folder and loopback endpoints.
+// endpoints and the machine's clock; tests and tools give a private folder, loopback endpoints
+// and a clock moved by hand.
 class ClientStartup {
 public:
     explicit ClientStartup(QuickMessageBoxes &boxes, SettingsFile settingsFile = SettingsFile(),
-                           DiscoveryEndpoints endpoints = DiscoveryEndpoints());
+                           DiscoveryEndpoints endpoints = DiscoveryEndpoints(),
+                           std::unique_ptr<WakeClock> clock = std::make_unique<SteadyWakeClock>());
     ~ClientStartup();
 
     MainClient &client() { return m_client; }

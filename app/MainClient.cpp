@@ -24,11 +24,12 @@ QSizeF designSize(Pages::Page page) {
 } // namespace
 
 MainClient::MainClient(MessageBoxes &boxes, SettingsFile settingsFile, DiscoveryEndpoints endpoints,
-                       QObject *parent)
+                       std::unique_ptr<WakeClock> clock, QObject *parent)
     : PressReceiver(parent), m_boxes(boxes), m_settingsFile(std::move(settingsFile)),
       // The keyboard page's size stands for the window's.
       m_scaling(designSize(Pages::Page::Keyboard), designSize(Pages::Page::Settings)),
-      m_serverLink(*this, std::move(endpoints)), m_link(m_serverLink.commandLink()),
+      m_serverLink(*this, std::move(endpoints), std::move(clock)),
+      m_link(m_serverLink.commandLink()),
       m_keyboard([this](const QString &word) { return m_link->sendCommand(word); }) {
     // The link connects to what the settings page's fields hold, as they are typed or read.
     const auto addressToLink = [this] {
@@ -60,7 +61,7 @@ void MainClient::readSettings() {
     if (const auto notRead = m_settingsFile.read(m_fields)) {
         // Where the user looks, the settings page's log, and for whoever started the program
         // from a terminal.
-        m_fields.appendLogLine(*notRead);
+        appendLogLine(*notRead);
         std::fprintf(stderr, "qs-client: %s\n", qPrintable(*notRead));
     }
     m_settingsRead = true;
@@ -116,7 +117,7 @@ bool MainClient::saveSettingsForClose() {
         return true;
     }
     m_closeFailedBefore = true;
-    m_fields.appendLogLine(notSaved);
+    appendLogLine(notSaved);
     std::fprintf(stderr, "qs-client: %s\n", qPrintable(notSaved));
     m_boxes.showMessage(text);
     return false;
@@ -194,6 +195,11 @@ void MainClient::resolvePresses() {
 
 QString MainClient::windowTitle() {
     return QStringLiteral(QS_WINDOW_TITLE);
+}
+
+void MainClient::appendLogLine(const QString &line) {
+    m_fields.appendLogLine(m_serverLink.clock().timeOfDay().toString(QStringLiteral("hh:mm:ss ")) +
+                           line);
 }
 
 void MainClient::showConnected(bool connected) {

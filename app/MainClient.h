@@ -40,9 +40,12 @@ class MainClient : public PressReceiver, public LinkReports {
     Q_PROPERTY(bool indicatorConnected READ indicatorConnected NOTIFY indicatorConnectedChanged)
 
 public:
-    // The program uses the fixed discovery endpoints; tests give loopback ones.
+    // The program uses the fixed discovery endpoints and the machine's clock; tests give
+    // loopback endpoints, and a clock they move by hand where the time matters.
     MainClient(MessageBoxes &boxes, SettingsFile settingsFile,
-               DiscoveryEndpoints endpoints = DiscoveryEndpoints(), QObject *parent = nullptr);
+               DiscoveryEndpoints endpoints = DiscoveryEndpoints(),
+               std::unique_ptr<WakeClock> clock = std::make_unique<SteadyWakeClock>(),
+               QObject *parent = nullptr);
     ~MainClient() override;
 
     // The link the presses use: the server link, unless a test puts another in its place (the
@@ -106,7 +109,9 @@ public:
     // What the link reports, shown to the user.
     void showMessage(const QString &text) override { m_boxes.showMessage(text); }
     void showError(const QString &failureText) override { m_boxes.showError(failureText); }
-    void appendLogLine(const QString &line) override { m_fields.appendLogLine(line); }
+    // Every line of the log, the link's and the window's own, starts with the time of day: a log
+    // read after a night on the lectern says when each thing happened.
+    void appendLogLine(const QString &line) override;
     void showConnected(bool connected) override;
     void showServerAddress(const QString &host, const QString &port) override;
     void closeMessage(const QString &text) override { m_boxes.closeMessage(text); }

@@ -37,6 +37,14 @@ QString printable(const QString &text) {
     return shown;
 }
 
+// An address as the log names it: host and port, an IPv6 host in brackets so that its own colons
+// are not read as the port's.
+QString addressText(const QString &host, const QString &port) {
+    const QString shownHost = printable(host);
+    return host.contains(QLatin1Char(':')) ? QStringLiteral("[%1]:%2").arg(shownHost, port)
+                                           : QStringLiteral("%1:%2").arg(shownHost, port);
+}
+
 } // namespace
 
 ServerLink::ServerLink(LinkReports &reports, DiscoveryEndpoints endpoints,
@@ -125,8 +133,8 @@ void ServerLink::attemptFailed() {
         m_reports.showError(m_connection.errorString());
     } else if (!*open) {
         if (attempt.portValid)
-            m_reports.appendLogLine(QStringLiteral("Could not connect to %1:%2: %3")
-                                        .arg(printable(attempt.host), printable(attempt.port),
+            m_reports.appendLogLine(QStringLiteral("Could not connect to %1: %2")
+                                        .arg(addressText(attempt.host, printable(attempt.port)),
                                              printable(m_connection.errorString())));
         m_failedAddresses.failed(attempt.host, attempt.port);
         if (attempt.asked == Asked::ByUser || !m_notFoundShown) {
@@ -212,11 +220,16 @@ void ServerLink::followLocalAddresses() {
 }
 
 void ServerLink::connectionOpened() {
-    if (m_attempt)
+    if (m_attempt) {
         m_failedAddresses.succeeded(m_attempt->host, m_attempt->port);
+        // The port as the connection took it, however the field wrote it.
+        m_connectedTo =
+            Answer{m_attempt->host, QString::number(tcpPort(m_attempt->port).value_or(0))};
+    }
     m_attempt.reset();
     m_notFoundShown = false;
-    m_reports.appendLogLine(QStringLiteral("Client connected with server"));
+    m_reports.appendLogLine(QStringLiteral("Client connected with server ") +
+                            addressText(m_connectedTo.host, m_connectedTo.port));
     m_reports.showConnected(true);
     m_discovery.connectionOpened();
     // The presses made while the connect was tried go to the editor now, in their order.
@@ -224,7 +237,8 @@ void ServerLink::connectionOpened() {
 }
 
 void ServerLink::connectionClosed() {
-    m_reports.appendLogLine(QStringLiteral("Client disconnected from server"));
+    m_reports.appendLogLine(QStringLiteral("Client disconnected from server ") +
+                            addressText(m_connectedTo.host, m_connectedTo.port));
     m_reports.showConnected(false);
     m_discovery.start();
 }

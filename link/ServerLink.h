@@ -58,6 +58,8 @@ public:
     const CommandExchange &exchange() const { return m_exchange; }
     TcpConnection &connection() { return m_connection; }
     Discovery &discovery() { return m_discovery; }
+    // What the link waits on; the window stamps the log's lines with its time of day.
+    const WakeClock &clock() const { return *m_clock; }
 
 private:
     enum class Asked { ByUser, ByDiscovery };
@@ -110,6 +112,9 @@ private:
     LocalAddressWatch m_localAddresses;
     std::optional<Answer> m_roundAnswer;
     std::optional<Attempt> m_attempt;
+    // The editor the open connection goes to, with the port as the connection took it: its log
+    // lines name it.
+    Answer m_connectedTo;
     // The not-found box has been shown since the last connection or the user's last attempt.
     bool m_notFoundShown = false;
 };

@@ -95,7 +95,8 @@ private slots:
         QCOMPARE(m_t->fields.host(), QString("127.0.0.1"));
         QCOMPARE(m_t->fields.port(), QString::number(m_editorTcp.serverPort()));
         QVERIFY(editorAccepted());
-        QCOMPARE(events(), (QStringList{"discovery: stopped", "log: Client connected with server",
+        QCOMPARE(events(), (QStringList{"discovery: stopped",
+                                        MessageTexts::connectedLog(m_editorTcp.serverPort()),
                                         "indicator: connected"}));
     }
 
@@ -202,8 +203,9 @@ private slots:
         QVERIFY(link().commandLink()->sendCommand("k1"));
         // The rest of the press runs once its box is closed, over the new connection.
         QCOMPARE(events(), (QStringList{"box: " + kNoConnection, "discovery: stopped",
-                                        "log: Client connected with server", "indicator: connected",
-                                        "discovery: started", "indicator: not connected"}));
+                                        MessageTexts::connectedLog(m_editorTcp.serverPort()),
+                                        "indicator: connected", "discovery: started",
+                                        "indicator: not connected"}));
         QVERIFY(link().connection().checkOpen().value_or(false));
     }
 
@@ -243,7 +245,8 @@ private slots:
                          "box: " + kNotFound, "box closed", "discovery: started",
                          "answer: 127.0.0.1:" + QString::number(closedPort),
                          "answer: 127.0.0.1:" + editorPort, "discovery: stopped",
-                         "log: Client connected with server", "indicator: connected"}));
+                         MessageTexts::connectedLog(m_editorTcp.serverPort()),
+                         "indicator: connected"}));
     }
 
     void userDisconnectSticks_data() {
@@ -302,8 +305,9 @@ private slots:
         QVERIFY(chosen.hasPendingConnections() || chosen.waitForNewConnection(10000));
         QVERIFY(!passedOver.hasPendingConnections());
         QCOMPARE(m_t->fields.port(), QString::number(chosen.serverPort()));
-        QCOMPARE(events(), (QStringList{"discovery: stopped", "log: Client connected with server",
-                                        "indicator: connected"}));
+        QCOMPARE(events(),
+                 (QStringList{"discovery: stopped", MessageTexts::connectedLog(chosen.serverPort()),
+                              "indicator: connected"}));
         // The next round has nothing left over to connect to.
         discovery().nextRound();
         QVERIFY(!passedOver.waitForNewConnection(200));
@@ -345,8 +349,9 @@ private slots:
         QTcpServer &passedOver = usedLastIsTaken ? another : m_editorTcp;
         QVERIFY(chosen.hasPendingConnections() || chosen.waitForNewConnection(10000));
         QCOMPARE(m_t->fields.port(), QString::number(chosen.serverPort()));
-        QCOMPARE(events(), (QStringList{"discovery: stopped", "log: Client connected with server",
-                                        "indicator: connected"}));
+        QCOMPARE(events(),
+                 (QStringList{"discovery: stopped", MessageTexts::connectedLog(chosen.serverPort()),
+                              "indicator: connected"}));
         // Neither a later moment nor the round's end makes a second connect.
         QVERIFY(!clock.waiting());
         discovery().nextRound();
@@ -470,7 +475,8 @@ private slots:
         // The editor answers in a later round and is connected to, without a box.
         events().clear();
         answerAndEndRound(editorAddress());
-        QCOMPARE(events(), (QStringList{"discovery: stopped", "log: Client connected with server",
+        QCOMPARE(events(), (QStringList{"discovery: stopped",
+                                        MessageTexts::connectedLog(m_editorTcp.serverPort()),
                                         "indicator: connected"}));
         QCOMPARE(m_t->boxes.texts.size(), 1);
     }
@@ -593,10 +599,11 @@ private slots:
         editorRuns = true;
         QTRY_VERIFY_WITH_TIMEOUT(m_editorTcp.hasPendingConnections(), 1000);
         QTRY_VERIFY(m_t->indicatorConnected());
-        QCOMPARE(events(),
-                 (QStringList{"log: Client disconnected from server", "indicator: not connected",
-                              "discovery: started", "discovery: stopped",
-                              "log: Client connected with server", "indicator: connected"}));
+        QCOMPARE(events(), (QStringList{MessageTexts::disconnectedLog(m_editorTcp.serverPort()),
+                                        "indicator: not connected", "discovery: started",
+                                        "discovery: stopped",
+                                        MessageTexts::connectedLog(m_editorTcp.serverPort()),
+                                        "indicator: connected"}));
         peer = m_editorTcp.nextPendingConnection();
         peer->write("ok\r\n");
         QVERIFY(peer->waitForBytesWritten(10000));

@@ -451,13 +451,15 @@ private slots:
         }
         pressItem(s().window(), "ConnectDisconnect");
         QTRY_VERIFY(editor.hasPendingConnections());
-        QCOMPARE(text("Memo1"), QString("note\nClient connected with server"));
+        const QString address = "127.0.0.1:" + QString::number(editor.serverPort());
+        QCOMPARE(text("Memo1"), "note\n00:00:00 Client connected with server " + address);
         QVERIFY(s().client->indicatorConnected());
 
+        s().clock->moveOn(61000);
         pressItem(s().window(), "ConnectDisconnect");
         QTRY_VERIFY(!s().client->indicatorConnected());
-        QCOMPARE(text("Memo1"),
-                 QString("note\nClient connected with server\nClient disconnected from server"));
+        QCOMPARE(text("Memo1"), "note\n00:00:00 Client connected with server " + address +
+                                    "\n00:01:01 Client disconnected from server " + address);
         QCOMPARE(f->log(), text("Memo1"));
         QVERIFY(s().boxTexts.isEmpty());
         QCOMPARE(s().visiblePages(), QStringList{kPage});

@@ -80,8 +80,8 @@ QList<View> views() {
         // since the lines stay.
         {"Panel5-log",
          [](MainClient &c) {
-             c.appendLogLine(QStringLiteral("Client connected with server"));
-             c.appendLogLine(QStringLiteral("Client disconnected from server"));
+             c.appendLogLine(QStringLiteral("Client connected with server 192.168.1.20:6000"));
+             c.appendLogLine(QStringLiteral("Client disconnected from server 192.168.1.20:6000"));
              c.pages()->showSettingsPage();
          },
          [](MainClient &c) { c.pages()->showKeyboardPage(); }},
