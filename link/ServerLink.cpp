@@ -82,12 +82,16 @@ void ServerLink::connectOrDisconnect() {
         m_reports.showError(m_connection.errorString());
         return;
     }
-    if (*open) {
+    const bool toConnectedEditor =
+        *open && m_host == m_connectedTo.host && tcpPort(m_port) == tcpPort(m_connectedTo.port);
+    if (toConnectedEditor) {
         // The user's choice sticks: the editor is not connected again behind the user's back.
         m_discovery.holdStopped();
         m_connection.close();
         return;
     }
+    if (*open)
+        m_connection.close();
     m_discovery.release();
     connectTo(m_host, m_port, Asked::ByUser);
 }
@@ -95,6 +99,7 @@ void ServerLink::connectOrDisconnect() {
 void ServerLink::searchAgain() {
     m_discovery.release();
     m_notFoundShown = false;
+    m_typedAddressStands = false;
     // The user's press is one attempt, not the loop the pauses guard against: an editor that
     // is back where a connect failed is taken at once.
     m_failedAddresses.forgetAll();
@@ -137,6 +142,8 @@ void ServerLink::attemptFailed() {
                                         .arg(addressText(attempt.host, printable(attempt.port)),
                                              printable(m_connection.errorString())));
         m_failedAddresses.failed(attempt.host, attempt.port);
+        if (attempt.asked == Asked::ByUser)
+            m_typedAddressStands = true;
         if (attempt.asked == Asked::ByUser || !m_notFoundShown) {
             m_notFoundShown = true;
             m_reports.showMessage(kNotFound);
@@ -160,8 +167,7 @@ void ServerLink::takeAnswer(const QString &host, const QString &port) {
         }
         return;
     }
-    setServerAddress(host, port);
-    m_reports.showServerAddress(host, port);
+    takeFoundAddress(host, port);
     connectTo(host, port, Asked::ByDiscovery);
 }
 
@@ -173,9 +179,16 @@ void ServerLink::settleRound() {
     if (!answerMayConnect(answer.host, answer.port))
         return;
     // Every answer takes the address, whether its connect is made or not.
-    setServerAddress(answer.host, answer.port);
-    m_reports.showServerAddress(answer.host, answer.port);
+    takeFoundAddress(answer.host, answer.port);
     connectTo(answer.host, answer.port, Asked::ByDiscovery);
+}
+
+void ServerLink::takeFoundAddress(const QString &host, const QString &port) {
+    // The log's line of the connection names the editor found instead of the one typed.
+    if (m_typedAddressStands)
+        return;
+    setServerAddress(host, port);
+    m_reports.showServerAddress(host, port);
 }
 
 bool ServerLink::answerMayConnect(const QString &host, const QString &port) {
@@ -225,6 +238,8 @@ void ServerLink::connectionOpened() {
         // The port as the connection took it, however the field wrote it.
         m_connectedTo =
             Answer{m_attempt->host, QString::number(tcpPort(m_attempt->port).value_or(0))};
+        if (m_attempt->asked == Asked::ByUser)
+            m_typedAddressStands = false;
     }
     m_attempt.reset();
     m_notFoundShown = false;

@@ -193,6 +193,50 @@ private slots:
         QVERIFY(!other.hasPendingConnections());
     }
 
+    // Connected to one editor, the user types another's address and presses Connect: the
+    // connection goes there. When it cannot be made, what the user typed stays in the fields,
+    // and the editor discovery finds meanwhile is connected to and named by the log alone.
+    void typedAddressThatFailsStaysTyped() {
+        answerAndEndRound(editorAddress());
+        QVERIFY(editorAccepted());
+        QTcpSocket *peer = m_editorTcp.nextPendingConnection();
+        QTcpServer gone;
+        QVERIFY(gone.listen(QHostAddress::LocalHost, 0));
+        const QString typedPort = QString::number(gone.serverPort());
+        gone.close();
+        const quint16 editorPort = m_editorTcp.serverPort();
+        events().clear();
+
+        m_t->fields.setPort(typedPort);
+        link().connectOrDisconnect();
+        QTRY_COMPARE(m_t->boxes.texts, QStringList{kNotFound});
+        // The editor connected to before heard the connection end.
+        QTRY_COMPARE(peer->state(), QAbstractSocket::UnconnectedState);
+        answerAndEndRound(editorAddress());
+        QVERIFY(editorAccepted());
+        QCOMPARE(events(),
+                 (QStringList{MessageTexts::disconnectedLog(editorPort), "indicator: not connected",
+                              "discovery: started", "discovery: stopped",
+                              MessageTexts::notConnectedLog("127.0.0.1", typedPort,
+                                                            MessageTexts::kRefusedConnect),
+                              "box: " + kNotFound, "discovery: started", "discovery: stopped",
+                              MessageTexts::connectedLog(editorPort), "indicator: connected"}));
+        QCOMPARE(m_t->fields.host(), QString("127.0.0.1"));
+        QCOMPARE(m_t->fields.port(), typedPort);
+
+        // Once the user presses the connection button, what discovery finds is shown again.
+        QTcpServer other;
+        QVERIFY(other.listen(QHostAddress::LocalHost, 0));
+        m_editorTcp.nextPendingConnection()->disconnectFromHost();
+        QTRY_VERIFY(!m_t->indicatorConnected());
+        QCOMPARE(m_t->fields.port(), typedPort);
+        link().searchAgain();
+        discovery().nextRound();
+        answerAndEndRound("127.0.0.1m" + QByteArray::number(other.serverPort()));
+        QVERIFY(other.hasPendingConnections() || other.waitForNewConnection(10000));
+        QCOMPARE(m_t->fields.port(), QString::number(other.serverPort()));
+    }
+
     void answerWhileAnotherHandlersBoxIsOpen() {
         // A press with no connection shows its box; the editor used last answers meanwhile.
         m_t->fields.setPort(QString::number(m_editorTcp.serverPort()));

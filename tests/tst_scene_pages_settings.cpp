@@ -465,6 +465,64 @@ private slots:
         QCOMPARE(s().visiblePages(), QStringList{kPage});
     }
 
+    // Connected to one editor, the user types an address with the keys and taps "Connect
+    // Disconnect": another editor's address (host or port differs) moves the connection there at
+    // the first tap; the connected editor's own address disconnects.
+    void connectGoesToTheTypedAddress_data() {
+        QTest::addColumn<QString>("typedHost");
+        QTest::addColumn<bool>("samePort");
+        QTest::addColumn<bool>("movesThere");
+        QTest::addRow("another host") << "127.0.0.2" << false << true;
+        QTest::addRow("another port") << "127.0.0.1" << false << true;
+        QTest::addRow("the editor connected to") << "127.0.0.1" << true << false;
+    }
+
+    void connectGoesToTheTypedAddress() {
+        QFETCH(QString, typedHost);
+        QFETCH(bool, samePort);
+        QFETCH(bool, movesThere);
+        QTcpServer first;
+        QVERIFY(first.listen(QHostAddress::LocalHost, 0));
+        QTcpServer typed;
+        QVERIFY(typed.listen(QHostAddress(typedHost), 0));
+        const QString firstAddress = "127.0.0.1:" + QString::number(first.serverPort());
+        const QString typedPort =
+            QString::number(samePort ? first.serverPort() : typed.serverPort());
+        const auto tapOn = [this](const char *name) { tap(s().centreOf(name)); };
+        const auto typeInto = [&](const char *field, const QString &text) {
+            tapOn(field);
+            QTRY_VERIFY(s().item(field)->hasActiveFocus());
+            QTest::keyClick(s().window(), Qt::Key_A, Qt::ControlModifier);
+            typeText(qPrintable(text));
+        };
+        openPage();
+        typeInto("Edit3", QString::number(first.serverPort()));
+        tapOn("ConnectDisconnect");
+        QTRY_VERIFY(first.hasPendingConnections());
+        QTRY_VERIFY(s().client->indicatorConnected());
+        QTcpSocket *firstPeer = first.nextPendingConnection();
+
+        typeInto("Edit2", typedHost);
+        typeInto("Edit3", typedPort);
+        tapOn("ConnectDisconnect");
+        QTRY_COMPARE(firstPeer->state(), QAbstractSocket::UnconnectedState);
+        QStringList log{"00:00:00 Client connected with server " + firstAddress,
+                        "00:00:00 Client disconnected from server " + firstAddress};
+        if (movesThere) {
+            QTRY_VERIFY(typed.hasPendingConnections());
+            QTRY_VERIFY(s().client->indicatorConnected());
+            log.append("00:00:00 Client connected with server " + typedHost + ":" + typedPort);
+        } else {
+            QTest::qWait(100);
+            QVERIFY(!s().client->indicatorConnected());
+            QVERIFY(!s().client->link()->discovery().running());
+        }
+        QCOMPARE(text("Memo1"), log.join('\n'));
+        QCOMPARE(text("Edit2"), typedHost);
+        QCOMPARE(text("Edit3"), typedPort);
+        QVERIFY(s().boxTexts.isEmpty());
+    }
+
     // What the user types into an address field is the user's: an address discovery finds
     // meanwhile does not write into it. It takes the fields once the editing ends, unless the
     // user has pressed Connect, which connects to what was typed.
