@@ -44,10 +44,5 @@ void ClientStartup::keepScreenOn() {
     if (!window())
         return;
     m_compositorIdle = std::make_unique<CompositorIdleInhibitor>(*window());
-    ClientFields *fields = m_client.fields();
-    const auto followOption = [this, fields] {
-        m_compositorIdle->setInhibited(fields->screenOn());
-    };
-    QObject::connect(fields, &ClientFields::screenOnChanged, m_compositorIdle.get(), followOption);
-    followOption();
+    m_client.screenOn().add(m_compositorIdle.get());
 }

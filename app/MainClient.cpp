@@ -76,11 +76,8 @@ QString MainClient::notSavedText(const QString &failure) const {
 void MainClient::keepScreenOnThrough(const QDBusConnection &bus) {
     // The desktop may show the holder of the request: the program's name and the option's
     // caption.
-    auto *screenSaver = new ScreenSaverInhibitor(bus, QGuiApplication::applicationDisplayName(),
-                                                 QStringLiteral("Οθόνη πάντα ανοιχτή"), this);
-    connect(&m_fields, &ClientFields::screenOnChanged, screenSaver,
-            [this, screenSaver] { screenSaver->setInhibited(m_fields.screenOn()); });
-    screenSaver->setInhibited(m_fields.screenOn());
+    m_screenOn.add(new ScreenSaverInhibitor(bus, QGuiApplication::applicationDisplayName(),
+                                            QStringLiteral("Οθόνη πάντα ανοιχτή"), this));
 }
 
 void MainClient::giveKeyFeedbackThrough(const QDBusConnection &bus) {

@@ -2,6 +2,7 @@
 
 #include "app/MessageBoxes.h"
 #include "app/Pages.h"
+#include "app/ScreenOnFollower.h"
 #include "base/AccessibleNames.h"
 #include "base/ClientFields.h"
 #include "base/PressHandlers.h"
@@ -60,6 +61,8 @@ public:
     ServerLink *link() { return &m_serverLink; }
     AccessibleNames *names() { return &m_names; }
     WindowLayoutTable *layout() { return &m_layout; }
+    // What every route that keeps the screen on follows: the option ScreenOn.
+    ScreenOnFollower &screenOn() { return m_screenOn; }
 
     bool indicatorConnected() const { return m_indicatorConnected; }
     static QString windowTitle();
@@ -142,6 +145,7 @@ private:
     CountedBoxes m_boxes;
     SettingsFile m_settingsFile;
     ClientFields m_fields;
+    ScreenOnFollower m_screenOn{m_fields};
     Pages m_pages;
     ModePanels m_modes;
     PageScaling m_scaling;
