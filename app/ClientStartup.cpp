@@ -1,6 +1,7 @@
 #include "app/ClientStartup.h"
 
 #include "app/MessageBoxes.h"
+#include "app/SingleClient.h"
 #include "desktop/CompositorIdleInhibitor.h"
 
 #include <QFontDatabase>
@@ -45,4 +46,20 @@ void ClientStartup::keepScreenOn() {
         return;
     m_compositorIdle = std::make_unique<CompositorIdleInhibitor>(*window());
     m_client.screenOn().add(m_compositorIdle.get());
+}
+
+void ClientStartup::bringForwardWhenAsked(SingleClient &laterStarts) {
+    QQuickWindow *shown = window();
+    if (!shown)
+        return;
+    QObject::connect(&laterStarts, &SingleClient::comeForwardAsked, shown,
+                     [shown](const QByteArray &activationToken) {
+                         // The Wayland platform spends the token in the environment on the next
+                         // activation: the compositor then knows that the user asked for it.
+                         if (!activationToken.isEmpty())
+                             qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+                         shown->setWindowStates(shown->windowStates() & ~Qt::WindowMinimized);
+                         shown->raise();
+                         shown->requestActivate();
+                     });
 }

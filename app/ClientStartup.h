@@ -7,6 +7,7 @@
 #include <memory>
 
 class CompositorIdleInhibitor;
+class SingleClient;
 class QQuickWindow;
 class QuickMessageBoxes;
 
@@ -34,8 +35,9 @@ public:
     QString errors() const { return m_scene.errors(); }
 
     // Once, after the window has been built. False when there is no window, or when discovery
-    // cannot take its port (a second copy of the client holds it): then the error box has been
-    // shown, in front of the fitted pages, and has been answered, and the client must not go on.
+    // cannot take its port (another program holds it, or a client of another user): then the error
+    // box has been shown, in front of the fitted pages, and has been answered, and the client must
+    // not go on.
     bool start();
 
     // Once started: while the display option ScreenOn is checked, every route the desktop offers
@@ -43,6 +45,11 @@ public:
     // GNOME, Phosh, Plasma) and, on Wayland, the compositor's idle inhibitor on the window
     // (labwc, wayfire, sway have only this one). Each route that is missing is passed over.
     void keepScreenOn();
+
+    // From now on a later start of the client brings this window forward instead: shown if it
+    // was minimised, raised, and activated as the platform allows (on Wayland with the later
+    // start's activation token, where the compositor offers activation).
+    void bringForwardWhenAsked(SingleClient &laterStarts);
 
 private:
     // What the first frame waits for and loading the window's QML does not: the font database

@@ -79,8 +79,8 @@ public:
 
     // Once the window's layout is complete: the link starts (discovery takes its port), the
     // settings file is read into the fields and the pages are fitted to the window. False when
-    // discovery cannot take its port (a second copy of the client holds it): the error box has
-    // been shown, in front of the fitted pages, and the program does not start.
+    // discovery cannot take its port (another program holds it, or a client of another user): the
+    // error box has been shown, in front of the fitted pages, and the program does not start.
     bool start(int windowWidth, int windowHeight);
 
     // Once, after the layout is complete: the settings file into the fields.

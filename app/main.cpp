@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/FreePagesWhenIdle.h"
 #include "app/MessageBoxes.h"
+#include "app/SingleClient.h"
 #include "base/Version.h"
 #include "desktop/DisplayCheck.h"
 #include "desktop/InterfaceLanguage.h"
@@ -32,12 +33,24 @@ int main(int argc, char *argv[]) {
         return 1;
     }
 
+    // The launcher's token for handing the focus over, taken before Qt spends it on a window of
+    // its own: a second start passes it to the client that runs.
+    const QByteArray activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
+
     QGuiApplication app(argc, argv);
     // The name people see: screen readers, the screen saver's list of who keeps it off.
     QGuiApplication::setApplicationName(QStringLiteral("QS Client"));
     QGuiApplication::setApplicationVersion(QStringLiteral(QS_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.qsclient.qsclient"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/QsClient/assets/icon.svg")));
+
+    // One client per user: a second start brings the first one's window forward and ends, its
+    // own window never made.
+    SingleClient laterStarts;
+    if (laterStarts.alreadyRuns(activationToken)) {
+        std::fprintf(stderr, "qs-client: QS Client already runs; its window is brought forward\n");
+        return 0;
+    }
 
     // What screen readers are told, in the system's language where the program speaks it; made
     // before the window, whose names are read as it is built.
@@ -54,6 +67,7 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     MainClient &client = startup.client();
+    startup.bringForwardWhenAsked(laterStarts);
 
     // Ending by a signal closes the window as a close request does, except that a failed write
     // of the settings cannot keep it open. exit() ends every event loop, those of open message
@@ -63,8 +77,8 @@ int main(int argc, char *argv[]) {
         QCoreApplication::exit(0);
     });
 
-    // Without its discovery port (another copy of the client holds it) the program does not
-    // start.
+    // Without its discovery port (another program holds it, or a client of another user) the
+    // program does not start.
     if (!startup.start())
         return 1;
     // The settings file has set the display option: the screen saver and the compositor hear of
