@@ -76,8 +76,9 @@ QString MainClient::notSavedText(const QString &failure) const {
 void MainClient::keepScreenOnThrough(const QDBusConnection &bus) {
     // The desktop may show the holder of the request: the program's name and the option's
     // caption.
-    m_screenOn.add(new ScreenSaverInhibitor(bus, QGuiApplication::applicationDisplayName(),
-                                            QStringLiteral("Οθόνη πάντα ανοιχτή"), this));
+    m_screenOn.add(new ScreenSaverInhibitor(
+        bus, QGuiApplication::applicationDisplayName(),
+        WindowLayout::standard().member(QStringLiteral("ScreenOn"))->caption(), this));
 }
 
 void MainClient::giveKeyFeedbackThrough(const QDBusConnection &bus) {
@@ -218,7 +219,8 @@ void MainClient::enterCursorPage() {
 void MainClient::leaveCursorPage() {
     m_pages.showKeyboardPage();
     if (!m_link->writeLineUnanswered(QStringLiteral("move_client")))
-        m_boxes.showMessage(QStringLiteral("Πρόβλημα! Δεν υπάρχει σύνδεση με τον Server QS"));
+        m_boxes.showMessage(QStringLiteral(
+            QT_TRANSLATE_NOOP("Messages", "Πρόβλημα! Δεν υπάρχει σύνδεση με τον Server QS")));
 }
 
 void MainClient::sendWord(const QString &word) {

@@ -52,8 +52,8 @@ int main(int argc, char *argv[]) {
         return 0;
     }
 
-    // What screen readers are told, in the system's language where the program speaks it; made
-    // before the window, whose names are read as it is built.
+    // The window's texts and what screen readers are told, in the system's language where the
+    // program speaks it; made before the window, whose texts and names are read as it is built.
     InterfaceLanguage language;
 
     // From here on a signal to end is taken by the event loop, whenever it runs next.

@@ -10,9 +10,10 @@
 
 namespace {
 
-const QString kTickFailed = QStringLiteral(
-    "Κάτι δεν πάει καλά. Ελέγξε τη σύνδεση της συσκευής σας στο δίκτυο και ξανά τρέξτε το "
-    "QSclient.");
+// Marked for translation; the boxes show it in the user's language.
+const QString kTickFailed = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Messages", "Κάτι δεν πάει καλά. Ελέγξε τη σύνδεση της συσκευής σας στο δίκτυο και ξανά "
+                "τρέξτε το QSclient."));
 
 } // namespace
 

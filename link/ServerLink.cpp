@@ -7,9 +7,10 @@
 
 namespace {
 
-const QString kNotFound = QStringLiteral(
-    "Δεν εντοπίστηκε το πρόγραμμα QS. Από τις ρυθμίσεις δώστε την IP και την Port επικοινωνίας. "
-    "Στη συνέχεια πατήστε το πλήκτρο Connect");
+// Marked for translation; the boxes show it in the user's language.
+const QString kNotFound = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Messages", "Δεν εντοπίστηκε το πρόγραμμα QS. Από τις ρυθμίσεις δώστε την IP και την Port "
+                "επικοινωνίας. Στη συνέχεια πατήστε το πλήκτρο Connect"));
 
 // The TCP port a port text names, if it names one. A number outside 1 to 65535 names none: it
 // is refused as port 0 is, never wrapped into range.

@@ -1,5 +1,6 @@
 #include "SceneTest.h"
 #include "TestFiles.h"
+#include "desktop/InterfaceLanguage.h"
 
 #include <QFile>
 #include <QImage>
@@ -521,6 +522,50 @@ private slots:
         QCOMPARE(text("Edit2"), typedHost);
         QCOMPARE(text("Edit3"), typedPort);
         QVERIFY(s().boxTexts.isEmpty());
+    }
+
+    // The visible texts speak the user's language where the program has a translation into it,
+    // the one the spoken names have: captions, the check box and the boxes. Greek stays for Greek
+    // and for a language without a translation; the modes' names on their tabs stay Greek in
+    // every language, as cantors call them.
+    void textsInTheUsersLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList greek{"Connect Disconnect",
+                                "Επιστροφή",
+                                "Οθόνη πάντα ανοιχτή",
+                                "Κάτω",
+                                "α'",
+                                "πλ β'",
+                                "Πρόβλημα! Δεν υπάρχει σύνδεση με τον Server QS"};
+        QTest::addRow("English") << "en_US"
+                                 << QStringList{
+                                        "Connect Disconnect",
+                                        "Back",
+                                        "Screen always on",
+                                        "Low",
+                                        "α'",
+                                        "πλ β'",
+                                        "Problem! There is no connection with the QS Server"};
+        QTest::addRow("Greek") << "el_GR" << greek;
+        QTest::addRow("German, without a translation") << "de_DE" << greek;
+    }
+
+    void textsInTheUsersLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, shown);
+        const InterfaceLanguage language{QLocale(locale)};
+        PageScene scene;
+        scene.buildEveryPage();
+        QStringList texts;
+        for (const char *name :
+             {"ConnectDisconnect", "Button4", "ScreenOn", "CheckBox1", "hx1", "hx6"})
+            texts.append(scene.item(name)->property("text").toString());
+        // Leaving the cursor page when the line cannot go out shows a box.
+        scene.link.writable = false;
+        scene.client->press("Button3");
+        texts += scene.boxTexts;
+        QCOMPARE(texts, shown);
     }
 
     // What the user types into an address field is the user's: an address discovery finds

@@ -3,6 +3,7 @@
 // description. Runs on the offscreen platform; nothing is sent to the network.
 #include "app/ClientStartup.h"
 #include "app/MessageBoxes.h"
+#include "desktop/InterfaceLanguage.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -97,7 +98,8 @@ int main(int argc, char *argv[]) {
     const char *usage =
         "usage: render-pages <output folder> [width height]\n"
         "Draws every page of the window at width by height (769 by 816) into the folder as PNG\n"
-        "files, one per view, headless and without network.\n";
+        "files, one per view, headless and without network, in the language the program would\n"
+        "speak (LANG=en_US.UTF-8 for English).\n";
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
         std::fputs(usage, stdout);
         return 0;
@@ -118,6 +120,8 @@ int main(int argc, char *argv[]) {
         return 1;
     }
 
+    // In the language the program would speak, as it does.
+    const InterfaceLanguage language;
     // A private documents folder, so that the user's settings file is neither read nor written.
     QTemporaryDir documents;
     QuickMessageBoxes boxes;
