@@ -53,6 +53,12 @@ private:
         return m_editorTcp.hasPendingConnections() || m_editorTcp.waitForNewConnection(10000);
     }
 
+    // The editor answers and is connected to; its end of the connection, or null.
+    QTcpSocket *connectedThroughDiscovery() {
+        answerAndEndRound(editorAddress());
+        return editorAccepted() ? m_editorTcp.nextPendingConnection() : nullptr;
+    }
+
     QByteArray editorAddress() const {
         return "127.0.0.1m" + QByteArray::number(m_editorTcp.serverPort());
     }
@@ -173,9 +179,8 @@ private slots:
     }
 
     void answerWhileConnected() {
-        answerAndEndRound(editorAddress());
-        QVERIFY(editorAccepted());
-        QTcpSocket *peer = m_editorTcp.nextPendingConnection();
+        QTcpSocket *peer = connectedThroughDiscovery();
+        QVERIFY(peer);
         QTcpServer other;
         QVERIFY(other.listen(QHostAddress::LocalHost, 0));
         // The connection button while connected: discovery runs again.
@@ -197,9 +202,8 @@ private slots:
     // connection goes there. When it cannot be made, what the user typed stays in the fields,
     // and the editor discovery finds meanwhile is connected to and named by the log alone.
     void typedAddressThatFailsStaysTyped() {
-        answerAndEndRound(editorAddress());
-        QVERIFY(editorAccepted());
-        QTcpSocket *peer = m_editorTcp.nextPendingConnection();
+        QTcpSocket *peer = connectedThroughDiscovery();
+        QVERIFY(peer);
         QTcpServer gone;
         QVERIFY(gone.listen(QHostAddress::LocalHost, 0));
         const QString typedPort = QString::number(gone.serverPort());
