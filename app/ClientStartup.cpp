@@ -1,6 +1,7 @@
 #include "app/ClientStartup.h"
 
 #include "app/MessageBoxes.h"
+#include "app/SingleClient.h"
 #include "desktop/CompositorIdleInhibitor.h"
 #include "desktop/DesktopAppearance.h"
 #include "desktop/SessionBus.h"
@@ -15,8 +16,9 @@
 #endif
 
 ClientStartup::ClientStartup(QuickMessageBoxes &boxes, SettingsFile settingsFile,
-                             DiscoveryEndpoints endpoints)
-    : m_client(boxes, std::move(settingsFile), std::move(endpoints)), m_scene(m_client, boxes) {}
+                             DiscoveryEndpoints endpoints, std::unique_ptr<WakeClock> clock)
+    : m_client(boxes, std::move(settingsFile), std::move(endpoints), std::move(clock)),
+      m_scene(m_client, boxes) {}
 
 // The compositor's inhibitor ends before the window and its surface go.
 ClientStartup::~ClientStartup() = default;
@@ -61,10 +63,21 @@ void ClientStartup::keepScreenOn() {
     if (!window())
         return;
     m_compositorIdle = std::make_unique<CompositorIdleInhibitor>(*window());
-    ClientFields *fields = m_client.fields();
-    const auto followOption = [this, fields] {
-        m_compositorIdle->setInhibited(fields->screenOn());
-    };
-    QObject::connect(fields, &ClientFields::screenOnChanged, m_compositorIdle.get(), followOption);
-    followOption();
+    m_client.screenOn().add(m_compositorIdle.get());
+}
+
+void ClientStartup::bringForwardWhenAsked(SingleClient &laterStarts) {
+    QQuickWindow *shown = window();
+    if (!shown)
+        return;
+    QObject::connect(&laterStarts, &SingleClient::comeForwardAsked, shown,
+                     [shown](const QByteArray &activationToken) {
+                         // The Wayland platform spends the token in the environment on the next
+                         // activation: the compositor then knows that the user asked for it.
+                         if (!activationToken.isEmpty())
+                             qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+                         shown->setWindowStates(shown->windowStates() & ~Qt::WindowMinimized);
+                         shown->raise();
+                         shown->requestActivate();
+                     });
 }

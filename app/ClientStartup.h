@@ -11,6 +11,7 @@
 class CompositorIdleInhibitor;
 class Look;
 class PhysicalKeys;
+class SingleClient;
 class QQuickWindow;
 class QuickMessageBoxes;
 
@@ -22,11 +23,13 @@ class QuickMessageBoxes;
 // fields (FormCreate), and the pages are fitted to the window (FormResize).
 //
 // The program reads its settings from the user's documents folder and uses the fixed discovery
-// endpoints; tests and tools give a private folder and loopback endpoints.
+// endpoints and the machine's clock; tests and tools give a private folder, loopback endpoints
+// and a clock moved by hand.
 class ClientStartup {
 public:
     explicit ClientStartup(QuickMessageBoxes &boxes, SettingsFile settingsFile = SettingsFile(),
-                           DiscoveryEndpoints endpoints = DiscoveryEndpoints());
+                           DiscoveryEndpoints endpoints = DiscoveryEndpoints(),
+                           std::unique_ptr<WakeClock> clock = std::make_unique<SteadyWakeClock>());
     ~ClientStartup();
 
     MainClient &client() { return m_client; }
@@ -37,8 +40,9 @@ public:
     PhysicalKeys *keys() const { return m_scene.keys(); }
 
     // Once, after the window has been built. False when there is no window, or when discovery
-    // cannot take its port (a second copy of the client holds it): then the error box has been
-    // shown, in front of the fitted pages, and has been answered, and the client must not go on.
+    // cannot take its port (another program holds it, or a client of another user): then the error
+    // box has been shown, in front of the fitted pages, and has been answered, and the client must
+    // not go on.
     bool start();
 
     // The window's look: the one asked for (the command line's), or else the desktop's
@@ -52,6 +56,11 @@ public:
     // GNOME, Phosh, Plasma) and, on Wayland, the compositor's idle inhibitor on the window
     // (labwc, wayfire, sway have only this one). Each route that is missing is passed over.
     void keepScreenOn();
+
+    // From now on a later start of the client brings this window forward instead: shown if it
+    // was minimised, raised, and activated as the platform allows (on Wayland with the later
+    // start's activation token, where the compositor offers activation).
+    void bringForwardWhenAsked(SingleClient &laterStarts);
 
 private:
     // What the first frame waits for and loading the window's QML does not: the font database

@@ -23,11 +23,12 @@ QSizeF designSize(Pages::Page page) {
 } // namespace
 
 MainClient::MainClient(MessageBoxes &boxes, SettingsFile settingsFile, DiscoveryEndpoints endpoints,
-                       QObject *parent)
+                       std::unique_ptr<WakeClock> clock, QObject *parent)
     : PressReceiver(parent), m_boxes(boxes), m_settingsFile(std::move(settingsFile)),
       // The keyboard page's size stands for the window's.
       m_scaling(designSize(Pages::Page::Keyboard), designSize(Pages::Page::Settings)),
-      m_serverLink(*this, std::move(endpoints)), m_link(m_serverLink.commandLink()),
+      m_serverLink(*this, std::move(endpoints), std::move(clock)),
+      m_link(m_serverLink.commandLink()),
       m_keyboard([this](const QString &word) { return m_link->sendCommand(word); }) {
     // The link connects to what the settings page's fields hold, as they are typed or read.
     const auto addressToLink = [this] {
@@ -59,7 +60,7 @@ void MainClient::readSettings() {
     if (const auto notRead = m_settingsFile.read(m_fields)) {
         // Where the user looks, the settings page's log, and for whoever started the program
         // from a terminal.
-        m_fields.appendLogLine(*notRead);
+        appendLogLine(*notRead);
         std::fprintf(stderr, "qs-client: %s\n", qPrintable(*notRead));
     }
     m_settingsRead = true;
@@ -74,11 +75,9 @@ QString MainClient::notSavedText(const QString &failure) const {
 void MainClient::keepScreenOnThrough(const QDBusConnection &bus) {
     // The desktop may show the holder of the request: the program's name and the option's
     // caption.
-    auto *screenSaver = new ScreenSaverInhibitor(bus, QGuiApplication::applicationDisplayName(),
-                                                 QStringLiteral("Οθόνη πάντα ανοιχτή"), this);
-    connect(&m_fields, &ClientFields::screenOnChanged, screenSaver,
-            [this, screenSaver] { screenSaver->setInhibited(m_fields.screenOn()); });
-    screenSaver->setInhibited(m_fields.screenOn());
+    m_screenOn.add(new ScreenSaverInhibitor(
+        bus, QGuiApplication::applicationDisplayName(),
+        WindowLayout::standard().member(QStringLiteral("ScreenOn"))->caption(), this));
 }
 
 void MainClient::giveKeyFeedbackThrough(const QDBusConnection &bus) {
@@ -111,7 +110,7 @@ bool MainClient::saveSettingsForClose() {
         return true;
     }
     m_closeFailedBefore = true;
-    m_fields.appendLogLine(notSaved);
+    appendLogLine(notSaved);
     std::fprintf(stderr, "qs-client: %s\n", qPrintable(notSaved));
     m_boxes.showMessage(text);
     return false;
@@ -191,6 +190,11 @@ QString MainClient::windowTitle() {
     return QStringLiteral(QS_WINDOW_TITLE);
 }
 
+void MainClient::appendLogLine(const QString &line) {
+    m_fields.appendLogLine(m_serverLink.clock().timeOfDay().toString(QStringLiteral("hh:mm:ss ")) +
+                           line);
+}
+
 void MainClient::showConnected(bool connected) {
     if (m_indicatorConnected == connected)
         return;
@@ -210,7 +214,8 @@ void MainClient::enterCursorPage() {
 void MainClient::leaveCursorPage() {
     m_pages.showKeyboardPage();
     if (!m_link->writeLineUnanswered(QStringLiteral("move_client")))
-        m_boxes.showMessage(QStringLiteral("Πρόβλημα! Δεν υπάρχει σύνδεση με τον Server QS"));
+        m_boxes.showMessage(QStringLiteral(
+            QT_TRANSLATE_NOOP("Messages", "Πρόβλημα! Δεν υπάρχει σύνδεση με τον Server QS")));
 }
 
 void MainClient::sendWord(const QString &word) {

@@ -2,6 +2,7 @@
 
 #include "app/MessageBoxes.h"
 #include "app/Pages.h"
+#include "app/ScreenOnFollower.h"
 #include "base/AccessibleNames.h"
 #include "base/ClientFields.h"
 #include "base/PressHandlers.h"
@@ -40,9 +41,12 @@ class MainClient : public PressReceiver, public LinkReports {
     Q_PROPERTY(bool indicatorConnected READ indicatorConnected NOTIFY indicatorConnectedChanged)
 
 public:
-    // The program uses the fixed discovery endpoints; tests give loopback ones.
+    // The program uses the fixed discovery endpoints and the machine's clock; tests give
+    // loopback endpoints, and a clock they move by hand where the time matters.
     MainClient(MessageBoxes &boxes, SettingsFile settingsFile,
-               DiscoveryEndpoints endpoints = DiscoveryEndpoints(), QObject *parent = nullptr);
+               DiscoveryEndpoints endpoints = DiscoveryEndpoints(),
+               std::unique_ptr<WakeClock> clock = std::make_unique<SteadyWakeClock>(),
+               QObject *parent = nullptr);
     ~MainClient() override;
 
     // The link the presses use: the server link, unless a test puts another in its place (the
@@ -57,6 +61,8 @@ public:
     ServerLink *link() { return &m_serverLink; }
     AccessibleNames *names() { return &m_names; }
     WindowLayoutTable *layout() { return &m_layout; }
+    // What every route that keeps the screen on follows: the option ScreenOn.
+    ScreenOnFollower &screenOn() { return m_screenOn; }
 
     bool indicatorConnected() const { return m_indicatorConnected; }
     static QString windowTitle();
@@ -73,8 +79,8 @@ public:
 
     // Once the window's layout is complete: the link starts (discovery takes its port), the
     // settings file is read into the fields and the pages are fitted to the window. False when
-    // discovery cannot take its port (a second copy of the client holds it): the error box has
-    // been shown, in front of the fitted pages, and the program does not start.
+    // discovery cannot take its port (another program holds it, or a client of another user): the
+    // error box has been shown, in front of the fitted pages, and the program does not start.
     bool start(int windowWidth, int windowHeight);
 
     // Once, after the layout is complete: the settings file into the fields.
@@ -106,7 +112,9 @@ public:
     // What the link reports, shown to the user.
     void showMessage(const QString &text) override { m_boxes.showMessage(text); }
     void showError(const QString &failureText) override { m_boxes.showError(failureText); }
-    void appendLogLine(const QString &line) override { m_fields.appendLogLine(line); }
+    // Every line of the log, the link's and the window's own, starts with the time of day: a log
+    // read after a night on the lectern says when each thing happened.
+    void appendLogLine(const QString &line) override;
     void showConnected(bool connected) override;
     void showServerAddress(const QString &host, const QString &port) override;
     void closeMessage(const QString &text) override { m_boxes.closeMessage(text); }
@@ -137,6 +145,7 @@ private:
     CountedBoxes m_boxes;
     SettingsFile m_settingsFile;
     ClientFields m_fields;
+    ScreenOnFollower m_screenOn{m_fields};
     Pages m_pages;
     ModePanels m_modes;
     PageScaling m_scaling;

@@ -63,6 +63,10 @@ public:
     // OK on the box on top.
     Q_INVOKABLE void accept();
 
+    // A message of the program as the user reads it: translated where the program has a
+    // translation into the user's language.
+    static QString inUsersLanguage(const QString &text);
+
 signals:
     void openTextsChanged();
 

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/FreePagesWhenIdle.h"
 #include "app/MessageBoxes.h"
+#include "app/SingleClient.h"
 #include "base/Version.h"
 #include "desktop/DisplayCheck.h"
 #include "desktop/InterfaceLanguage.h"
@@ -32,6 +33,10 @@ int main(int argc, char *argv[]) {
         return 1;
     }
 
+    // The launcher's token for handing the focus over, taken before Qt spends it on a window of
+    // its own: a second start passes it to the client that runs.
+    const QByteArray activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
+
     QGuiApplication app(argc, argv);
     // The name people see: screen readers, the screen saver's list of who keeps it off.
     QGuiApplication::setApplicationName(QStringLiteral("QS Client"));
@@ -39,8 +44,16 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.qsclient.qsclient"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/QsClient/assets/icon.svg")));
 
-    // What screen readers are told, in the system's language where the program speaks it; made
-    // before the window, whose names are read as it is built.
+    // One client per user: a second start brings the first one's window forward and ends, its
+    // own window never made.
+    SingleClient laterStarts;
+    if (laterStarts.alreadyRuns(activationToken)) {
+        std::fprintf(stderr, "qs-client: QS Client already runs; its window is brought forward\n");
+        return 0;
+    }
+
+    // The window's texts and what screen readers are told, in the system's language where the
+    // program speaks it; made before the window, whose texts and names are read as it is built.
     InterfaceLanguage language;
 
     // From here on a signal to end is taken by the event loop, whenever it runs next.
@@ -55,6 +68,7 @@ int main(int argc, char *argv[]) {
     }
     MainClient &client = startup.client();
     startup.chooseLook(commandLine.look());
+    startup.bringForwardWhenAsked(laterStarts);
 
     // Ending by a signal closes the window as a close request does, except that a failed write
     // of the settings cannot keep it open. exit() ends every event loop, those of open message
@@ -64,8 +78,8 @@ int main(int argc, char *argv[]) {
         QCoreApplication::exit(0);
     });
 
-    // Without its discovery port (another copy of the client holds it) the program does not
-    // start.
+    // Without its discovery port (another program holds it, or a client of another user) the
+    // program does not start.
     if (!startup.start())
         return 1;
     // The settings file has set the display option: the screen saver and the compositor hear of

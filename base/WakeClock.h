@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QTime>
 #include <QTimer>
 #include <functional>
 
@@ -12,6 +13,9 @@ public:
     virtual ~WakeClock() = default;
     // Milliseconds since the clock was made.
     virtual qint64 elapsedMs() const = 0;
+    // The local time of day, as the user reads it on a wall clock: what the log's lines are
+    // stamped with.
+    virtual QTime timeOfDay() const = 0;
     // `due` runs once, `ms` from now; a later wait replaces an earlier one that has not run.
     virtual void wakeIn(qint64 ms, std::function<void()> due) = 0;
     // The wait that has not run yet never runs.
@@ -23,6 +27,7 @@ public:
     SteadyWakeClock();
 
     qint64 elapsedMs() const override { return m_since.elapsed(); }
+    QTime timeOfDay() const override { return QTime::currentTime(); }
     void wakeIn(qint64 ms, std::function<void()> due) override;
     void stop() override;
 

@@ -1,5 +1,6 @@
 #include "base/WindowLayout.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,6 +9,15 @@
 #include <algorithm>
 
 namespace {
+
+// The captions of the table that are translated, as the translation tools find them (they do
+// not read the table). The modes' names on the signatures page's tabs are the names cantors use
+// in every language, and stay as they are.
+[[maybe_unused]] const char *const kTranslatedCaptions[] = {
+    QT_TRANSLATE_NOOP("Captions", "Επιστροφή"),
+    QT_TRANSLATE_NOOP("Captions", "Κάτω"),
+    QT_TRANSLATE_NOOP("Captions", "Οθόνη πάντα ανοιχτή"),
+};
 
 QRectF rectFrom(const QJsonValue &value) {
     const QJsonArray a = value.toArray();
@@ -195,10 +205,14 @@ QSizeF WindowLayoutTable::size(const QString &page) const {
 
 QString WindowLayoutTable::text(const QString &name) const {
     const LayoutMember *member = WindowLayout::standard().member(name);
-    return member ? member->text : QString();
+    return member ? member->caption() : QString();
 }
 
 qreal WindowLayoutTable::direction(const QString &name) const {
     const LayoutMember *member = WindowLayout::standard().member(name);
     return member ? member->direction : 0;
+}
+
+QString LayoutMember::caption() const {
+    return QCoreApplication::translate("Captions", text.toUtf8().constData());
 }

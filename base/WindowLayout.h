@@ -38,6 +38,9 @@ struct LayoutMember {
     // direction of an arrow key.
     QString handler;
     QString text;
+    // The caption as the user reads it: the text in the interface's language, where the program
+    // has a translation of it.
+    QString caption() const;
     qreal turned = 0;
     qreal direction = 0;
     // A key that sends again and again while it is held, as a key of a keyboard does.

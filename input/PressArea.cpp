@@ -139,5 +139,5 @@ void PressArea::componentComplete() {
     TablePlace::place(this, *member);
     m_repeatsWhenHeld = member->repeats;
     if (!member->text.isEmpty())
-        setProperty("text", member->text);
+        setProperty("text", member->caption());
 }

@@ -7,8 +7,11 @@
 
 namespace {
 
-const QString kNoConnection = QStringLiteral("Πρόβλημα!!! Δεν υπάρχει σύνδεση με τον Server QS");
-const QString kRefused = QStringLiteral("Πρόβλημα! Δεν υπάρχει σύνδεση με τον Server QS");
+// Marked for translation; the boxes show them in the user's language.
+const QString kNoConnection = QStringLiteral(
+    QT_TRANSLATE_NOOP("Messages", "Πρόβλημα!!! Δεν υπάρχει σύνδεση με τον Server QS"));
+const QString kRefused =
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "Πρόβλημα! Δεν υπάρχει σύνδεση με τον Server QS"));
 
 } // namespace
 

@@ -10,9 +10,10 @@
 
 namespace {
 
-const QString kTickFailed = QStringLiteral(
-    "Κάτι δεν πάει καλά. Ελέγξε τη σύνδεση της συσκευής σας στο δίκτυο και ξανά τρέξτε το "
-    "QSclient.");
+// Marked for translation; the boxes show it in the user's language.
+const QString kTickFailed = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Messages", "Κάτι δεν πάει καλά. Ελέγξε τη σύνδεση της συσκευής σας στο δίκτυο και ξανά "
+                "τρέξτε το QSclient."));
 
 } // namespace
 
@@ -91,8 +92,8 @@ std::optional<QString> Discovery::open() {
 
 bool Discovery::bindSocket(QUdpSocket &socket, const QHostAddress &address) {
     // DontShareAddress leaves SO_REUSEADDR off (Qt would otherwise set it on Unix), so that a
-    // port another socket holds, such as a second copy of the client's, cannot be taken. The
-    // IPv6 wildcard is bound IPv6-only by Qt, so it does not claim the IPv4 port.
+    // port another socket holds, such as another program's or another user's client, cannot be
+    // taken. The IPv6 wildcard is bound IPv6-only by Qt, so it does not claim the IPv4 port.
     return socket.bind(address, m_endpoints.listenPort, QAbstractSocket::DontShareAddress);
 }
 

@@ -7,9 +7,10 @@
 
 namespace {
 
-const QString kNotFound = QStringLiteral(
-    "Δεν εντοπίστηκε το πρόγραμμα QS. Από τις ρυθμίσεις δώστε την IP και την Port επικοινωνίας. "
-    "Στη συνέχεια πατήστε το πλήκτρο Connect");
+// Marked for translation; the boxes show it in the user's language.
+const QString kNotFound = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Messages", "Δεν εντοπίστηκε το πρόγραμμα QS. Από τις ρυθμίσεις δώστε την IP και την Port "
+                "επικοινωνίας. Στη συνέχεια πατήστε το πλήκτρο Connect"));
 
 // The TCP port a port text names, if it names one. A number outside 1 to 65535 names none: it
 // is refused as port 0 is, never wrapped into range.
@@ -35,6 +36,14 @@ QString printable(const QString &text) {
             shown += c;
     }
     return shown;
+}
+
+// An address as the log names it: host and port, an IPv6 host in brackets so that its own colons
+// are not read as the port's.
+QString addressText(const QString &host, const QString &port) {
+    const QString shownHost = printable(host);
+    return host.contains(QLatin1Char(':')) ? QStringLiteral("[%1]:%2").arg(shownHost, port)
+                                           : QStringLiteral("%1:%2").arg(shownHost, port);
 }
 
 } // namespace
@@ -74,12 +83,16 @@ void ServerLink::connectOrDisconnect() {
         m_reports.showError(m_connection.errorString());
         return;
     }
-    if (*open) {
+    const bool toConnectedEditor =
+        *open && m_host == m_connectedTo.host && tcpPort(m_port) == tcpPort(m_connectedTo.port);
+    if (toConnectedEditor) {
         // The user's choice sticks: the editor is not connected again behind the user's back.
         m_discovery.holdStopped();
         m_connection.close();
         return;
     }
+    if (*open)
+        m_connection.close();
     m_discovery.release();
     connectTo(m_host, m_port, Asked::ByUser);
 }
@@ -87,6 +100,7 @@ void ServerLink::connectOrDisconnect() {
 void ServerLink::searchAgain() {
     m_discovery.release();
     m_notFoundShown = false;
+    m_typedAddressStands = false;
     // The user's press is one attempt, not the loop the pauses guard against: an editor that
     // is back where a connect failed is taken at once.
     m_failedAddresses.forgetAll();
@@ -125,10 +139,12 @@ void ServerLink::attemptFailed() {
         m_reports.showError(m_connection.errorString());
     } else if (!*open) {
         if (attempt.portValid)
-            m_reports.appendLogLine(QStringLiteral("Could not connect to %1:%2: %3")
-                                        .arg(printable(attempt.host), printable(attempt.port),
+            m_reports.appendLogLine(QStringLiteral("Could not connect to %1: %2")
+                                        .arg(addressText(attempt.host, printable(attempt.port)),
                                              printable(m_connection.errorString())));
         m_failedAddresses.failed(attempt.host, attempt.port);
+        if (attempt.asked == Asked::ByUser)
+            m_typedAddressStands = true;
         if (attempt.asked == Asked::ByUser || !m_notFoundShown) {
             m_notFoundShown = true;
             m_reports.showMessage(kNotFound);
@@ -152,8 +168,7 @@ void ServerLink::takeAnswer(const QString &host, const QString &port) {
         }
         return;
     }
-    setServerAddress(host, port);
-    m_reports.showServerAddress(host, port);
+    takeFoundAddress(host, port);
     connectTo(host, port, Asked::ByDiscovery);
 }
 
@@ -165,9 +180,16 @@ void ServerLink::settleRound() {
     if (!answerMayConnect(answer.host, answer.port))
         return;
     // Every answer takes the address, whether its connect is made or not.
-    setServerAddress(answer.host, answer.port);
-    m_reports.showServerAddress(answer.host, answer.port);
+    takeFoundAddress(answer.host, answer.port);
     connectTo(answer.host, answer.port, Asked::ByDiscovery);
+}
+
+void ServerLink::takeFoundAddress(const QString &host, const QString &port) {
+    // The log's line of the connection names the editor found instead of the one typed.
+    if (m_typedAddressStands)
+        return;
+    setServerAddress(host, port);
+    m_reports.showServerAddress(host, port);
 }
 
 bool ServerLink::answerMayConnect(const QString &host, const QString &port) {
@@ -212,11 +234,18 @@ void ServerLink::followLocalAddresses() {
 }
 
 void ServerLink::connectionOpened() {
-    if (m_attempt)
+    if (m_attempt) {
         m_failedAddresses.succeeded(m_attempt->host, m_attempt->port);
+        // The port as the connection took it, however the field wrote it.
+        m_connectedTo =
+            Answer{m_attempt->host, QString::number(tcpPort(m_attempt->port).value_or(0))};
+        if (m_attempt->asked == Asked::ByUser)
+            m_typedAddressStands = false;
+    }
     m_attempt.reset();
     m_notFoundShown = false;
-    m_reports.appendLogLine(QStringLiteral("Client connected with server"));
+    m_reports.appendLogLine(QStringLiteral("Client connected with server ") +
+                            addressText(m_connectedTo.host, m_connectedTo.port));
     m_reports.showConnected(true);
     m_discovery.connectionOpened();
     // The presses made while the connect was tried go to the editor now, in their order.
@@ -224,7 +253,8 @@ void ServerLink::connectionOpened() {
 }
 
 void ServerLink::connectionClosed() {
-    m_reports.appendLogLine(QStringLiteral("Client disconnected from server"));
+    m_reports.appendLogLine(QStringLiteral("Client disconnected from server ") +
+                            addressText(m_connectedTo.host, m_connectedTo.port));
     m_reports.showConnected(false);
     m_discovery.start();
 }

@@ -48,8 +48,10 @@ public:
     QString host() const { return m_host; }
     QString port() const { return m_port; }
 
-    // The settings page's Connect/Disconnect button: a disconnect holds discovery stopped until
-    // the user connects again or presses the connection button.
+    // The settings page's Connect/Disconnect button. Connected to the editor the server address
+    // names, it disconnects, and discovery is held stopped until the user connects again or
+    // presses the connection button. Otherwise it connects to the server address, leaving the
+    // connection to another editor for it: the user typed where to go and means to go there.
     void connectOrDisconnect();
     // The tool column's connection button: discovery starts again from a fresh endpoint.
     void searchAgain();
@@ -58,6 +60,8 @@ public:
     const CommandExchange &exchange() const { return m_exchange; }
     TcpConnection &connection() { return m_connection; }
     Discovery &discovery() { return m_discovery; }
+    // What the link waits on; the window stamps the log's lines with its time of day.
+    const WakeClock &clock() const { return *m_clock; }
 
 private:
     enum class Asked { ByUser, ByDiscovery };
@@ -80,6 +84,8 @@ private:
     // shown in the error box already.
     bool answerMayConnect(const QString &host, const QString &port);
     bool isServerAddress(const QString &host, const QString &port) const;
+    // An answer of discovery, now the editor the link connects to.
+    void takeFoundAddress(const QString &host, const QString &port);
     void followLocalAddresses();
     void connectionOpened();
     void connectionClosed();
@@ -110,6 +116,12 @@ private:
     LocalAddressWatch m_localAddresses;
     std::optional<Answer> m_roundAnswer;
     std::optional<Attempt> m_attempt;
+    // The editor the open connection goes to, with the port as the connection took it.
+    Answer m_connectedTo;
+    // The user's own connect failed: what the user typed stays in the fields and stays the
+    // address preferred, while discovery connects to whichever editor it finds meanwhile, until
+    // the user asks for the editor again.
+    bool m_typedAddressStands = false;
     // The not-found box has been shown since the last connection or the user's last attempt.
     bool m_notFoundShown = false;
 };

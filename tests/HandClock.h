@@ -10,6 +10,8 @@
 class HandClock : public WakeClock {
 public:
     qint64 elapsedMs() const override { return now; }
+    // The wall clock moves with the hand: it showed `dayTimeAtStart` when `now` was 0.
+    QTime timeOfDay() const override { return dayTimeAtStart.addMSecs(int(now)); }
     void wakeIn(qint64 ms, std::function<void()> due) override {
         m_wake = Wake{now + ms, std::move(due)};
     }
@@ -31,6 +33,7 @@ public:
     bool waiting() const { return m_wake.has_value(); }
 
     qint64 now = 0;
+    QTime dayTimeAtStart{0, 0};
 
 private:
     struct Wake {
@@ -47,6 +50,7 @@ public:
     explicit BorrowedHandClock(HandClock &clock) : m_clock(clock) {}
 
     qint64 elapsedMs() const override { return m_clock.elapsedMs(); }
+    QTime timeOfDay() const override { return m_clock.timeOfDay(); }
     void wakeIn(qint64 ms, std::function<void()> due) override {
         m_clock.wakeIn(ms, std::move(due));
     }

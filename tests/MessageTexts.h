@@ -25,6 +25,13 @@ inline QString badPortLog(const QString &port) {
 inline QString notConnectedLog(const QString &host, const QString &port, const QString &why) {
     return QStringLiteral("log: Could not connect to %1:%2: %3").arg(host, port, why);
 }
+// The log's lines of a connection that opened or closed, naming the editor.
+inline QString connectedLog(quint16 port, const QString &host = QStringLiteral("127.0.0.1")) {
+    return QStringLiteral("log: Client connected with server %1:%2").arg(host).arg(port);
+}
+inline QString disconnectedLog(quint16 port, const QString &host = QStringLiteral("127.0.0.1")) {
+    return QStringLiteral("log: Client disconnected from server %1:%2").arg(host).arg(port);
+}
 inline const QString kRefusedConnect = QStringLiteral("Connection refused");
 inline const QString kUnansweredConnect = QStringLiteral("No answer within 5 s");
 

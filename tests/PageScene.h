@@ -5,6 +5,7 @@
 // boxes answered with OK (unless the test answers them itself), a private documents folder, and
 // presses at points of a page given in the page's own units.
 
+#include "HandClock.h"
 #include "SceneSupport.h"
 #include "app/ClientStartup.h"
 #include "app/MessageBoxes.h"
@@ -27,8 +28,10 @@ public:
         QFile::remove(documents.filePath(QStringLiteral("QS.INI")));
         if (answer == Boxes::AnsweredWithOk)
             answerBoxesWithOk(boxes, boxTexts);
+        auto ownedClock = std::make_unique<HandClock>();
+        clock = ownedClock.get();
         scene = std::make_unique<ClientStartup>(boxes, SettingsFile(documents.path()),
-                                                loopbackDiscovery());
+                                                loopbackDiscovery(), std::move(ownedClock));
         client = &scene->client();
         client->setCommandLink(&link);
         scene->start();
@@ -152,6 +155,8 @@ public:
     QuickMessageBoxes boxes;
     QStringList boxTexts;
     RecordingLink link;
+    // The link's clock, and the log's: it stands at midnight until a test moves it on.
+    HandClock *clock = nullptr;
     // Made last, so that the window goes before what it uses.
     std::unique_ptr<ClientStartup> scene;
     MainClient *client = nullptr;

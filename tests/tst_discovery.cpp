@@ -53,6 +53,12 @@ private:
         return m_editorTcp.hasPendingConnections() || m_editorTcp.waitForNewConnection(10000);
     }
 
+    // The editor answers and is connected to; its end of the connection, or null.
+    QTcpSocket *connectedThroughDiscovery() {
+        answerAndEndRound(editorAddress());
+        return editorAccepted() ? m_editorTcp.nextPendingConnection() : nullptr;
+    }
+
     QByteArray editorAddress() const {
         return "127.0.0.1m" + QByteArray::number(m_editorTcp.serverPort());
     }
@@ -95,7 +101,8 @@ private slots:
         QCOMPARE(m_t->fields.host(), QString("127.0.0.1"));
         QCOMPARE(m_t->fields.port(), QString::number(m_editorTcp.serverPort()));
         QVERIFY(editorAccepted());
-        QCOMPARE(events(), (QStringList{"discovery: stopped", "log: Client connected with server",
+        QCOMPARE(events(), (QStringList{"discovery: stopped",
+                                        MessageTexts::connectedLog(m_editorTcp.serverPort()),
                                         "indicator: connected"}));
     }
 
@@ -172,9 +179,8 @@ private slots:
     }
 
     void answerWhileConnected() {
-        answerAndEndRound(editorAddress());
-        QVERIFY(editorAccepted());
-        QTcpSocket *peer = m_editorTcp.nextPendingConnection();
+        QTcpSocket *peer = connectedThroughDiscovery();
+        QVERIFY(peer);
         QTcpServer other;
         QVERIFY(other.listen(QHostAddress::LocalHost, 0));
         // The connection button while connected: discovery runs again.
@@ -192,6 +198,49 @@ private slots:
         QVERIFY(!other.hasPendingConnections());
     }
 
+    // Connected to one editor, the user types another's address and presses Connect: the
+    // connection goes there. When it cannot be made, what the user typed stays in the fields,
+    // and the editor discovery finds meanwhile is connected to and named by the log alone.
+    void typedAddressThatFailsStaysTyped() {
+        QTcpSocket *peer = connectedThroughDiscovery();
+        QVERIFY(peer);
+        QTcpServer gone;
+        QVERIFY(gone.listen(QHostAddress::LocalHost, 0));
+        const QString typedPort = QString::number(gone.serverPort());
+        gone.close();
+        const quint16 editorPort = m_editorTcp.serverPort();
+        events().clear();
+
+        m_t->fields.setPort(typedPort);
+        link().connectOrDisconnect();
+        QTRY_COMPARE(m_t->boxes.texts, QStringList{kNotFound});
+        // The editor connected to before heard the connection end.
+        QTRY_COMPARE(peer->state(), QAbstractSocket::UnconnectedState);
+        answerAndEndRound(editorAddress());
+        QVERIFY(editorAccepted());
+        QCOMPARE(events(),
+                 (QStringList{MessageTexts::disconnectedLog(editorPort), "indicator: not connected",
+                              "discovery: started", "discovery: stopped",
+                              MessageTexts::notConnectedLog("127.0.0.1", typedPort,
+                                                            MessageTexts::kRefusedConnect),
+                              "box: " + kNotFound, "discovery: started", "discovery: stopped",
+                              MessageTexts::connectedLog(editorPort), "indicator: connected"}));
+        QCOMPARE(m_t->fields.host(), QString("127.0.0.1"));
+        QCOMPARE(m_t->fields.port(), typedPort);
+
+        // Once the user presses the connection button, what discovery finds is shown again.
+        QTcpServer other;
+        QVERIFY(other.listen(QHostAddress::LocalHost, 0));
+        m_editorTcp.nextPendingConnection()->disconnectFromHost();
+        QTRY_VERIFY(!m_t->indicatorConnected());
+        QCOMPARE(m_t->fields.port(), typedPort);
+        link().searchAgain();
+        discovery().nextRound();
+        answerAndEndRound("127.0.0.1m" + QByteArray::number(other.serverPort()));
+        QVERIFY(other.hasPendingConnections() || other.waitForNewConnection(10000));
+        QCOMPARE(m_t->fields.port(), QString::number(other.serverPort()));
+    }
+
     void answerWhileAnotherHandlersBoxIsOpen() {
         // A press with no connection shows its box; the editor used last answers meanwhile.
         m_t->fields.setPort(QString::number(m_editorTcp.serverPort()));
@@ -202,8 +251,9 @@ private slots:
         QVERIFY(link().commandLink()->sendCommand("k1"));
         // The rest of the press runs once its box is closed, over the new connection.
         QCOMPARE(events(), (QStringList{"box: " + kNoConnection, "discovery: stopped",
-                                        "log: Client connected with server", "indicator: connected",
-                                        "discovery: started", "indicator: not connected"}));
+                                        MessageTexts::connectedLog(m_editorTcp.serverPort()),
+                                        "indicator: connected", "discovery: started",
+                                        "indicator: not connected"}));
         QVERIFY(link().connection().checkOpen().value_or(false));
     }
 
@@ -243,7 +293,8 @@ private slots:
                          "box: " + kNotFound, "box closed", "discovery: started",
                          "answer: 127.0.0.1:" + QString::number(closedPort),
                          "answer: 127.0.0.1:" + editorPort, "discovery: stopped",
-                         "log: Client connected with server", "indicator: connected"}));
+                         MessageTexts::connectedLog(m_editorTcp.serverPort()),
+                         "indicator: connected"}));
     }
 
     void userDisconnectSticks_data() {
@@ -302,8 +353,9 @@ private slots:
         QVERIFY(chosen.hasPendingConnections() || chosen.waitForNewConnection(10000));
         QVERIFY(!passedOver.hasPendingConnections());
         QCOMPARE(m_t->fields.port(), QString::number(chosen.serverPort()));
-        QCOMPARE(events(), (QStringList{"discovery: stopped", "log: Client connected with server",
-                                        "indicator: connected"}));
+        QCOMPARE(events(),
+                 (QStringList{"discovery: stopped", MessageTexts::connectedLog(chosen.serverPort()),
+                              "indicator: connected"}));
         // The next round has nothing left over to connect to.
         discovery().nextRound();
         QVERIFY(!passedOver.waitForNewConnection(200));
@@ -345,8 +397,9 @@ private slots:
         QTcpServer &passedOver = usedLastIsTaken ? another : m_editorTcp;
         QVERIFY(chosen.hasPendingConnections() || chosen.waitForNewConnection(10000));
         QCOMPARE(m_t->fields.port(), QString::number(chosen.serverPort()));
-        QCOMPARE(events(), (QStringList{"discovery: stopped", "log: Client connected with server",
-                                        "indicator: connected"}));
+        QCOMPARE(events(),
+                 (QStringList{"discovery: stopped", MessageTexts::connectedLog(chosen.serverPort()),
+                              "indicator: connected"}));
         // Neither a later moment nor the round's end makes a second connect.
         QVERIFY(!clock.waiting());
         discovery().nextRound();
@@ -470,7 +523,8 @@ private slots:
         // The editor answers in a later round and is connected to, without a box.
         events().clear();
         answerAndEndRound(editorAddress());
-        QCOMPARE(events(), (QStringList{"discovery: stopped", "log: Client connected with server",
+        QCOMPARE(events(), (QStringList{"discovery: stopped",
+                                        MessageTexts::connectedLog(m_editorTcp.serverPort()),
                                         "indicator: connected"}));
         QCOMPARE(m_t->boxes.texts.size(), 1);
     }
@@ -593,10 +647,11 @@ private slots:
         editorRuns = true;
         QTRY_VERIFY_WITH_TIMEOUT(m_editorTcp.hasPendingConnections(), 1000);
         QTRY_VERIFY(m_t->indicatorConnected());
-        QCOMPARE(events(),
-                 (QStringList{"log: Client disconnected from server", "indicator: not connected",
-                              "discovery: started", "discovery: stopped",
-                              "log: Client connected with server", "indicator: connected"}));
+        QCOMPARE(events(), (QStringList{MessageTexts::disconnectedLog(m_editorTcp.serverPort()),
+                                        "indicator: not connected", "discovery: started",
+                                        "discovery: stopped",
+                                        MessageTexts::connectedLog(m_editorTcp.serverPort()),
+                                        "indicator: connected"}));
         peer = m_editorTcp.nextPendingConnection();
         peer->write("ok\r\n");
         QVERIFY(peer->waitForBytesWritten(10000));

@@ -26,15 +26,22 @@ private:
         return PrivateNetwork::built(relativePath);
     }
 
-    // The real client in its namespace, headless, with its settings in the given home.
-    bool startClient(const QTemporaryDir &home) {
+    // The real client in its namespace, headless, with its settings and its runtime folder in
+    // the given home, as a user of its own.
+    bool startClient(const QTemporaryDir &home) { return startClient(home, m_client); }
+    bool startClient(const QTemporaryDir &home, QProcess &client) {
+        const QString runtime = home.filePath("run");
+        if (!QDir().mkpath(runtime) ||
+            !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return false;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home.path());
         environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+        environment.insert("XDG_RUNTIME_DIR", runtime);
         environment.insert("QT_QPA_PLATFORM", "offscreen");
-        m_client.setProcessEnvironment(environment);
-        m_client.start(QStringLiteral("ip"), {"netns", "exec", m_clientNs, built("../qs-client")});
-        return m_client.waitForStarted(10000);
+        client.setProcessEnvironment(environment);
+        client.start(QStringLiteral("ip"), {"netns", "exec", m_clientNs, built("../qs-client")});
+        return client.waitForStarted(10000);
     }
 
     // The stand-in editor in its namespace, announcing its address; its output is collected.
@@ -125,6 +132,24 @@ private slots:
         // Within a discovery period or two.
         QTRY_VERIFY_WITH_TIMEOUT(m_editorOutput.contains("connection from 10.231.0.1:"), 6000);
         QVERIFY(m_editorOutput.contains("discovery request from 10.231.0.1:8091"));
+        QCOMPARE(m_client.state(), QProcess::Running);
+    }
+
+    // A second start of the same user: it says that the client runs and ends with status 0,
+    // leaving the first to bring its window forward; the first goes on.
+    void secondStartEndsAndTheFirstGoesOn() {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QVERIFY(startClient(home));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(home.filePath("run/qs-client")), 20000);
+        QProcess second;
+        QVERIFY(startClient(home, second));
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.readAllStandardError(),
+                 QByteArray("qs-client: QS Client already runs; its window is brought forward\n"));
+        QCOMPARE(second.exitCode(), 0);
+        QTest::qWait(500);
         QCOMPARE(m_client.state(), QProcess::Running);
     }
 

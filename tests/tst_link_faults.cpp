@@ -234,6 +234,11 @@ private:
         return connected;
     }
 
+    // The rows of a table name the editor "{editor}": its port is known only once it listens.
+    static QStringList naming(QStringList events, quint16 port) {
+        return events.replaceInStrings("{editor}", "127.0.0.1:" + QString::number(port));
+    }
+
     // A press of a sign key: the word goes out and the answer is judged.
     QStringList press(const QString &word) {
         events().clear();
@@ -308,7 +313,7 @@ private slots:
             << Answer::singleBytes("ok\r\n") << accepted << "x" << accepted << both;
         QTest::addRow("refusal in single bytes")
             << Answer::singleBytes("no\r\n")
-            << QStringList{"box: " + kRefused, "log: Client disconnected from server",
+            << QStringList{"box: " + kRefused, "log: Client disconnected from server {editor}",
                            "indicator: not connected", "discovery: started"}
             << "x" << QStringList{"box: " + kNoConnection} << QList<QByteArray>{"k1\r\n"};
         QTest::addRow("line of one megabyte") << Answer::of(QByteArray(1 << 20, 'a') + "\r\n")
@@ -328,6 +333,7 @@ private slots:
         QFETCH(QList<QByteArray>, editorGot);
         ScriptedEditor editor({fault});
         QVERIFY(connectTo(editor.port()));
+        faultPress = naming(faultPress, editor.port());
 
         QCOMPARE(press("k1"), faultPress);
         QCOMPARE(link().exchange().reply(), label);
@@ -337,14 +343,14 @@ private slots:
         QTRY_COMPARE(editor.lines(), editorGot);
         // Never a log line but the refusal's own.
         QVERIFY(!m_t->fields.log().contains("disconnected") ||
-                faultPress.contains("log: Client disconnected from server"));
+                faultPress.contains(MessageTexts::disconnectedLog(editor.port())));
 
         // Where the connection is gone, Connect opens a new one and presses work again.
         if (!link().connection().checkOpen().value_or(false)) {
             events().clear();
             link().connectOrDisconnect();
             QCOMPARE(events(),
-                     (QStringList{"discovery: stopped", "log: Client connected with server",
+                     (QStringList{"discovery: stopped", MessageTexts::connectedLog(editor.port()),
                                   "indicator: connected"}));
             QCOMPARE(press("k3"), QStringList());
             QTRY_COMPARE(editor.lines().last(), QByteArray("k3\r\n"));
@@ -402,7 +408,8 @@ private slots:
         QTest::addColumn<int>("linesRead"); // command lines the editor reports having read
         const QStringList accepted;
         const QStringList noConnection{"box: " + kNoConnection};
-        const QStringList refused{"box: " + kRefused, "log: Client disconnected from server",
+        const QStringList refused{"box: " + kRefused,
+                                  "log: Client disconnected from server {editor}",
                                   "indicator: not connected", "discovery: started"};
         QTest::addRow("--split") << QStringList{"--split"} << accepted << accepted << 2;
         QTest::addRow("--silent") << QStringList{"--silent"} << accepted << accepted << 2;
@@ -436,7 +443,7 @@ private slots:
         QVERIFY2(port != 0, output.constData());
 
         QVERIFY(connectTo(port));
-        QCOMPARE(press("k1"), firstPress);
+        QCOMPARE(press("k1"), naming(firstPress, port));
         QCOMPARE(press("k2"), nextPress);
         QVERIFY(link().connection().bufferedBytes() <= TcpConnection::kLargestInput);
         // The editor reads every line the client sent before it meets the connection's end:
@@ -554,8 +561,8 @@ private slots:
         // With the connection closed and discovery started again by the connection button, one
         // more such answer leads to the failed connect at the end of its round.
         link().connectOrDisconnect();
-        QCOMPARE(events(),
-                 (QStringList{"log: Client disconnected from server", "indicator: not connected"}));
+        QCOMPARE(events(), (QStringList{MessageTexts::disconnectedLog(editor.port()),
+                                        "indicator: not connected"}));
         link().searchAgain();
         link().discovery().nextRound();
         events().clear();

@@ -163,7 +163,7 @@ private slots:
         const qint64 noticedMs = silence.elapsed();
         qInfo("the vanished editor was noticed after %lld ms", noticedMs);
         QVERIFY(noticedMs >= TcpConnection::kKeepAliveIdleS * 1000);
-        QCOMPARE(m_t->events, (QStringList{"log: Client disconnected from server",
+        QCOMPARE(m_t->events, (QStringList{MessageTexts::disconnectedLog(6000, "10.233.0.2"),
                                            "indicator: not connected", "discovery: started"}));
         QVERIFY(m_t->link->discovery().running());
 
@@ -193,7 +193,7 @@ private slots:
         const qint64 noticedMs = silence.elapsed();
         qInfo("the line in flight ended the connection after %lld ms", noticedMs);
         QVERIFY(noticedMs >= TcpConnection::kUnacknowledgedLimitMs - 1000);
-        QCOMPARE(m_t->events, (QStringList{"log: Client disconnected from server",
+        QCOMPARE(m_t->events, (QStringList{MessageTexts::disconnectedLog(6000, "10.233.0.2"),
                                            "indicator: not connected", "discovery: started"}));
     }
 
@@ -213,7 +213,7 @@ private slots:
 
         editorOnNetwork(false);
         QVERIFY(m_t->link->commandLink()->sendCommand("k2"));
-        QCOMPARE(m_t->events, (QStringList{"log: Client disconnected from server",
+        QCOMPARE(m_t->events, (QStringList{MessageTexts::disconnectedLog(6000, "10.233.0.2"),
                                            "indicator: not connected", "discovery: started",
                                            "log: Line k2 may have been received by the server",
                                            "box: " + kNoConnection}));
@@ -344,7 +344,8 @@ private slots:
         }
         QCOMPARE(m_t->events.filter("box"),
                  (QStringList{"box: " + kTickFailed, "box closed: " + kTickFailed}));
-        const qsizetype opened = m_t->events.indexOf("log: Client connected with server");
+        const qsizetype opened =
+            m_t->events.indexOf(MessageTexts::connectedLog(6000, "10.233.0.2"));
         QVERIFY(opened >= 0 && opened < m_t->events.indexOf("box closed: " + kTickFailed));
     }
 
@@ -362,10 +363,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_t->indicatorConnected(), 1000);
         QTRY_VERIFY_WITH_TIMEOUT(m_t->indicatorConnected(), 10000);
         QCOMPARE(m_t->link->connection().localAddress(), QHostAddress("10.233.0.11"));
-        QCOMPARE(m_t->events,
-                 (QStringList{"log: Client disconnected from server", "indicator: not connected",
-                              "discovery: started", "discovery: stopped",
-                              "log: Client connected with server", "indicator: connected"}));
+        QCOMPARE(
+            m_t->events,
+            (QStringList{MessageTexts::disconnectedLog(6000, "10.233.0.2"),
+                         "indicator: not connected", "discovery: started", "discovery: stopped",
+                         MessageTexts::connectedLog(6000, "10.233.0.2"), "indicator: connected"}));
         QVERIFY(m_t->link->commandLink()->sendCommand("k1"));
         QTRY_COMPARE_WITH_TIMEOUT(editorLines(), QStringList{"k1"}, 5000);
         QVERIFY(m_t->boxes.texts.isEmpty());

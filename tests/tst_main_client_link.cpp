@@ -34,6 +34,13 @@ QByteArray standardErrorOf(const std::function<void()> &body) {
     return capture.readAll();
 }
 
+// A clock the test moves by hand, its wall clock at `time` to begin with.
+std::unique_ptr<HandClock> clockShowing(QTime time) {
+    auto clock = std::make_unique<HandClock>();
+    clock->dayTimeAtStart = time;
+    return clock;
+}
+
 } // namespace
 
 // The window's behaviour with the real link to the editor behind its presses.
@@ -260,11 +267,36 @@ private slots:
         QVERIFY(folderInPlace ? QDir().mkpath(ini) : TestFiles::writeTooLarge(ini));
         QStringList events;
         RecordingBoxes boxes(events);
-        MainClient client(boxes, SettingsFile(documents.path()), LinkUnderTest::loopback());
+        MainClient client(boxes, SettingsFile(documents.path()), LinkUnderTest::loopback(),
+                          clockShowing(QTime(7, 5, 9)));
         const QByteArray complained = standardErrorOf([&] { client.readSettings(); });
         const QString line = QDir::toNativeSeparators(ini) + said;
-        QCOMPARE(client.fields()->log(), line);
+        QCOMPARE(client.fields()->log(), "07:05:09 " + line);
         QCOMPARE(complained, "qs-client: " + line.toLocal8Bit() + "\n");
+        QVERIFY(events.isEmpty());
+    }
+
+    // A log read the morning after says when the editor came and went, and which editor it was:
+    // every line starts with the time of day, hours to seconds, and the connection's lines name
+    // the editor's address and port.
+    void logLinesTellTimeAndEditor() {
+        QStringList events;
+        RecordingBoxes boxes(events);
+        auto ownedClock = clockShowing(QTime(23, 59, 58));
+        HandClock &clock = *ownedClock;
+        MainClient client(boxes, SettingsFile(m_documents.path()), LinkUnderTest::loopback(),
+                          std::move(ownedClock));
+        client.fields()->setPort(QString::number(m_editor.serverPort()));
+        client.press("ConnectDisconnect");
+        QVERIFY(m_editor.waitForNewConnection(10000));
+        QTRY_VERIFY(client.indicatorConnected());
+        clock.moveOn(3500);
+        client.press("ConnectDisconnect");
+        QVERIFY(!client.indicatorConnected());
+        const QString editor = "127.0.0.1:" + QString::number(m_editor.serverPort());
+        QCOMPARE(client.fields()->log(), "23:59:58 Client connected with server " + editor +
+                                             "\n00:00:01 Client disconnected from server " +
+                                             editor);
         QVERIFY(events.isEmpty());
     }
 
@@ -284,12 +316,14 @@ private slots:
         QTcpSocket *peer = nullptr;
         {
             MainClient client(boxes, SettingsFile(m_documents.path()),
-                              LinkUnderTest::loopback(m_editor.serverPort()));
+                              LinkUnderTest::loopback(m_editor.serverPort()),
+                              clockShowing(QTime(12, 0)));
             client.fields()->setPort(QString::number(m_editor.serverPort()));
             client.link()->connectOrDisconnect();
             QVERIFY(m_editor.waitForNewConnection(10000));
             peer = m_editor.nextPendingConnection();
-            QCOMPARE(client.fields()->log(), QString("Client connected with server"));
+            QCOMPARE(client.fields()->log(), "12:00:00 Client connected with server 127.0.0.1:" +
+                                                 QString::number(m_editor.serverPort()));
             QVERIFY(client.indicatorConnected());
             client.press("move_client");
             client.press("Button3");

@@ -6,12 +6,16 @@
 #include <QLineF>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <functional>
 #include <memory>
+
+#include <QtGui/private/qhighdpiscaling_p.h>
 
 namespace {
 
@@ -549,6 +553,36 @@ private slots:
         const qreal dpr = window()->effectiveDevicePixelRatio();
         QCOMPARE(image->property("sourceSize").toSize(),
                  QSize(qCeil(73 * 2 * double(1.1f) * dpr - 1e-9), qCeil(444 * 2 * dpr)));
+    }
+
+    // The screen's scale changes while the client runs (an output set from scale 2 to 3, the
+    // window moved to a screen of another ratio): each picture is asked of the provider again,
+    // at the new ratio, across and down alike, as at a fresh start.
+    void picturesRedrawnForANewPixelRatio() {
+        QVERIFY(s().resizeTo(QSize(830, 1420)));
+        QQuickItem *picture = nullptr;
+        for (QQuickItem *child : item("Panelgorgo")->childItems()) {
+            if (child->inherits("QQuickImage"))
+                picture = child;
+        }
+        QVERIFY(picture);
+        const int ready = 1, loading = 2;
+        QTRY_COMPARE(picture->property("status").toInt(), ready);
+        const qreal before = window()->effectiveDevicePixelRatio();
+        QSignalSpy statuses(picture, SIGNAL(statusChanged(QQuickImageBase::Status)));
+
+        QScreen *screen = window()->screen();
+        QHighDpiScaling::setScreenFactor(screen, 1.5);
+        const auto restore = qScopeGuard([screen] { QHighDpiScaling::setScreenFactor(screen, 1); });
+        // A change of scale makes the window draw itself again.
+        window()->update();
+        const qreal after = before * 1.5;
+        QTRY_COMPARE(window()->effectiveDevicePixelRatio(), after);
+        QTRY_COMPARE(picture->property("sourceSize").toSize(),
+                     QSize(qCeil(73 * 2 * double(1.1f) * after - 1e-9), qCeil(444 * 2 * after)));
+        QTRY_COMPARE(picture->property("status").toInt(), ready);
+        QVERIFY(!statuses.isEmpty());
+        QCOMPARE(statuses.first().first().toInt(), loading);
     }
 
     // The hover look a group draws over one of its buttons while it shows it.

@@ -1,5 +1,6 @@
 #include "SceneTest.h"
 #include "TestFiles.h"
+#include "desktop/InterfaceLanguage.h"
 
 #include <QFile>
 #include <QImage>
@@ -451,16 +452,120 @@ private slots:
         }
         pressItem(s().window(), "ConnectDisconnect");
         QTRY_VERIFY(editor.hasPendingConnections());
-        QCOMPARE(text("Memo1"), QString("note\nClient connected with server"));
+        const QString address = "127.0.0.1:" + QString::number(editor.serverPort());
+        QCOMPARE(text("Memo1"), "note\n00:00:00 Client connected with server " + address);
         QVERIFY(s().client->indicatorConnected());
 
+        s().clock->moveOn(61000);
         pressItem(s().window(), "ConnectDisconnect");
         QTRY_VERIFY(!s().client->indicatorConnected());
-        QCOMPARE(text("Memo1"),
-                 QString("note\nClient connected with server\nClient disconnected from server"));
+        QCOMPARE(text("Memo1"), "note\n00:00:00 Client connected with server " + address +
+                                    "\n00:01:01 Client disconnected from server " + address);
         QCOMPARE(f->log(), text("Memo1"));
         QVERIFY(s().boxTexts.isEmpty());
         QCOMPARE(s().visiblePages(), QStringList{kPage});
+    }
+
+    // Connected to one editor, the user types an address with the keys and taps "Connect
+    // Disconnect": another editor's address (host or port differs) moves the connection there at
+    // the first tap; the connected editor's own address disconnects.
+    void connectGoesToTheTypedAddress_data() {
+        QTest::addColumn<QString>("typedHost");
+        QTest::addColumn<bool>("samePort");
+        QTest::addColumn<bool>("movesThere");
+        QTest::addRow("another host") << "127.0.0.2" << false << true;
+        QTest::addRow("another port") << "127.0.0.1" << false << true;
+        QTest::addRow("the editor connected to") << "127.0.0.1" << true << false;
+    }
+
+    void connectGoesToTheTypedAddress() {
+        QFETCH(QString, typedHost);
+        QFETCH(bool, samePort);
+        QFETCH(bool, movesThere);
+        QTcpServer first;
+        QVERIFY(first.listen(QHostAddress::LocalHost, 0));
+        QTcpServer typed;
+        QVERIFY(typed.listen(QHostAddress(typedHost), 0));
+        const QString firstAddress = "127.0.0.1:" + QString::number(first.serverPort());
+        const QString typedPort =
+            QString::number(samePort ? first.serverPort() : typed.serverPort());
+        const auto tapOn = [this](const char *name) { tap(s().centreOf(name)); };
+        const auto typeInto = [&](const char *field, const QString &text) {
+            tapOn(field);
+            QTRY_VERIFY(s().item(field)->hasActiveFocus());
+            QTest::keyClick(s().window(), Qt::Key_A, Qt::ControlModifier);
+            typeText(qPrintable(text));
+        };
+        openPage();
+        typeInto("Edit3", QString::number(first.serverPort()));
+        tapOn("ConnectDisconnect");
+        QTRY_VERIFY(first.hasPendingConnections());
+        QTRY_VERIFY(s().client->indicatorConnected());
+        QTcpSocket *firstPeer = first.nextPendingConnection();
+
+        typeInto("Edit2", typedHost);
+        typeInto("Edit3", typedPort);
+        tapOn("ConnectDisconnect");
+        QTRY_COMPARE(firstPeer->state(), QAbstractSocket::UnconnectedState);
+        QStringList log{"00:00:00 Client connected with server " + firstAddress,
+                        "00:00:00 Client disconnected from server " + firstAddress};
+        if (movesThere) {
+            QTRY_VERIFY(typed.hasPendingConnections());
+            QTRY_VERIFY(s().client->indicatorConnected());
+            log.append("00:00:00 Client connected with server " + typedHost + ":" + typedPort);
+        } else {
+            QTest::qWait(100);
+            QVERIFY(!s().client->indicatorConnected());
+            QVERIFY(!s().client->link()->discovery().running());
+        }
+        QCOMPARE(text("Memo1"), log.join('\n'));
+        QCOMPARE(text("Edit2"), typedHost);
+        QCOMPARE(text("Edit3"), typedPort);
+        QVERIFY(s().boxTexts.isEmpty());
+    }
+
+    // The visible texts speak the user's language where the program has a translation into it,
+    // the one the spoken names have: captions, the check box and the boxes. Greek stays for Greek
+    // and for a language without a translation; the modes' names on their tabs stay Greek in
+    // every language, as cantors call them.
+    void textsInTheUsersLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList greek{"Connect Disconnect",
+                                "Επιστροφή",
+                                "Οθόνη πάντα ανοιχτή",
+                                "Κάτω",
+                                "α'",
+                                "πλ β'",
+                                "Πρόβλημα! Δεν υπάρχει σύνδεση με τον Server QS"};
+        QTest::addRow("English") << "en_US"
+                                 << QStringList{
+                                        "Connect Disconnect",
+                                        "Back",
+                                        "Screen always on",
+                                        "Low",
+                                        "α'",
+                                        "πλ β'",
+                                        "Problem! There is no connection with the QS Server"};
+        QTest::addRow("Greek") << "el_GR" << greek;
+        QTest::addRow("German, without a translation") << "de_DE" << greek;
+    }
+
+    void textsInTheUsersLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, shown);
+        const InterfaceLanguage language{QLocale(locale)};
+        PageScene scene;
+        scene.buildEveryPage();
+        QStringList texts;
+        for (const char *name :
+             {"ConnectDisconnect", "Button4", "ScreenOn", "CheckBox1", "hx1", "hx6"})
+            texts.append(scene.item(name)->property("text").toString());
+        // Leaving the cursor page when the line cannot go out shows a box.
+        scene.link.writable = false;
+        scene.client->press("Button3");
+        texts += scene.boxTexts;
+        QCOMPARE(texts, shown);
     }
 
     // What the user types into an address field is the user's: an address discovery finds

@@ -2,6 +2,7 @@
 #include "MessageTexts.h"
 #include "SceneTest.h"
 #include "TestFiles.h"
+#include "app/SingleClient.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,9 +14,12 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QThread>
 #include <cstdio>
 #include <memory>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -68,6 +72,18 @@ private:
                 shown.append(name);
         }
         return shown;
+    }
+
+    // A later start of the client at this socket, which waits for the running client's answer:
+    // on a thread of its own, since the running one answers from this thread's event loop.
+    static bool laterStartFindsItRunning(const QString &socket, const QByteArray &token) {
+        bool found = false;
+        std::unique_ptr<QThread> later(QThread::create(
+            [&found, socket, token] { found = SingleClient(socket).alreadyRuns(token); }));
+        later->start();
+        if (!QTest::qWaitFor([&] { return later->isFinished(); }))
+            return false;
+        return found;
     }
 
 private slots:
@@ -310,6 +326,50 @@ private slots:
         QCOMPARE(c.scaling()->sy(), float(double(startup.window()->height()) / 710));
         QCOMPARE(c.pages()->visiblePage(), QString("Panel1"));
         QVERIFY(boxTexts.isEmpty());
+    }
+
+    // A second start of the same user finds the client that runs, which brings its window
+    // forward (out of the taskbar, raised, activated with the second start's token), and ends.
+    void laterStartBringsTheWindowForward() {
+        QTemporaryDir runtime;
+        const QString socket = runtime.filePath("qs-client");
+        SingleClient running(socket);
+        QVERIFY(!running.alreadyRuns(""));
+        s().scene->bringForwardWhenAsked(running);
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        window()->setWindowStates(Qt::WindowMinimized);
+        QWindow elsewhere;
+        elsewhere.show();
+        elsewhere.requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), &elsewhere);
+
+        // The headless platform has no stacking of windows to raise the window in.
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+        QVERIFY(laterStartFindsItRunning(socket, "token-of-the-later-start"));
+        QTRY_COMPARE(QGuiApplication::focusWindow(), window());
+        QVERIFY(!(window()->windowStates() & Qt::WindowMinimized));
+        QCOMPARE(qgetenv("XDG_ACTIVATION_TOKEN"), QByteArray("token-of-the-later-start"));
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+    }
+
+    // A socket left by a client that ended without removing it is taken over: the start that
+    // finds it runs, and answers the starts after it.
+    void socketOfAnEndedClientIsTakenOver() {
+        QTemporaryDir runtime;
+        const QString socket = runtime.filePath("qs-client");
+        const int left = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, QFile::encodeName(socket).constData(), sizeof address.sun_path);
+        QCOMPARE(::bind(left, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        ::close(left);
+        QVERIFY(QFileInfo::exists(socket));
+
+        SingleClient starting(socket);
+        QVERIFY(!starting.alreadyRuns(""));
+        QSignalSpy asked(&starting, &SingleClient::comeForwardAsked);
+        QVERIFY(laterStartFindsItRunning(socket, ""));
+        QCOMPARE(asked.count(), 1);
     }
 
     // A second copy on the same discovery port shows the bind failure in front of its fitted

@@ -13,6 +13,23 @@
 
 using namespace ScreenSaverStandIns;
 
+namespace {
+
+// A route of keeping the screen on that records what it is told, under its name.
+class RecordingRoute : public QObject {
+public:
+    RecordingRoute(QString name, QStringList &told) : m_name(std::move(name)), m_told(told) {}
+    void setInhibited(bool inhibited) {
+        m_told.append(m_name + (inhibited ? QStringLiteral(" on") : QStringLiteral(" off")));
+    }
+
+private:
+    QString m_name;
+    QStringList &m_told;
+};
+
+} // namespace
+
 // The display option against a screen saver on a private bus: the request is made while the
 // option is checked and ended with the same cookie when it is unchecked or the window goes away;
 // without a screen saver, or without a bus, nothing happens and nothing fails.
@@ -54,6 +71,24 @@ private slots:
     void cleanup() {
         disconnectBoth();
         m_screenSaver.reset();
+    }
+
+    // The screen saver and the compositor follow the option through the one follower: each is
+    // told its state on joining and every change after, until it goes away.
+    void everyRouteFollowsTheOneOption() {
+        ClientFields fields;
+        fields.setScreenOn(false);
+        ScreenOnFollower follower(fields);
+        QStringList told;
+        RecordingRoute screenSaver(QStringLiteral("screen saver"), told);
+        auto compositor = std::make_unique<RecordingRoute>(QStringLiteral("compositor"), told);
+        follower.add(&screenSaver);
+        follower.add(compositor.get());
+        fields.setScreenOn(true);
+        compositor.reset();
+        fields.setScreenOn(false);
+        QCOMPARE(told, (QStringList{"screen saver off", "compositor off", "screen saver on",
+                                    "compositor on", "screen saver off"}));
     }
 
     void requestFollowsTheWish_data() {

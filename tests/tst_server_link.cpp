@@ -69,11 +69,11 @@ private slots:
         }
         // The user's disconnect leaves discovery stopped: the editor is not connected again
         // behind the user's back.
+        const QString opened = MessageTexts::connectedLog(m_server.serverPort());
+        const QString closed = MessageTexts::disconnectedLog(m_server.serverPort());
         QCOMPARE(events(),
-                 (QStringList{"discovery: stopped", "log: Client connected with server",
-                              "indicator: connected", "log: Client disconnected from server",
-                              "indicator: not connected", "log: Client connected with server",
-                              "indicator: connected", "log: Client disconnected from server",
+                 (QStringList{"discovery: stopped", opened, "indicator: connected", closed,
+                              "indicator: not connected", opened, "indicator: connected", closed,
                               "indicator: not connected"}));
         QVERIFY(!link().discovery().running());
         // Nor does a press with no connection start it; the connection button does.
@@ -82,10 +82,11 @@ private slots:
         QVERIFY(!link().discovery().running());
         link().searchAgain();
         QVERIFY(link().discovery().running());
-        QCOMPARE(m_t->fields.log(), QString("Client connected with server\n"
-                                            "Client disconnected from server\n"
-                                            "Client connected with server\n"
-                                            "Client disconnected from server"));
+        const QString editor = "127.0.0.1:" + QString::number(m_server.serverPort());
+        QCOMPARE(m_t->fields.log(), "Client connected with server " + editor +
+                                        "\nClient disconnected from server " + editor +
+                                        "\nClient connected with server " + editor +
+                                        "\nClient disconnected from server " + editor);
     }
 
     void portText_data() {
@@ -121,9 +122,9 @@ private slots:
         link().connectOrDisconnect();
         if (connects) {
             QVERIFY(m_server.waitForNewConnection(10000));
-            QCOMPARE(events(),
-                     (QStringList{"discovery: stopped", "log: Client connected with server",
-                                  "indicator: connected"}));
+            QCOMPARE(events(), (QStringList{"discovery: stopped",
+                                            MessageTexts::connectedLog(m_server.serverPort()),
+                                            "indicator: connected"}));
         } else {
             // The log says why, then the box, the indicator untouched; then discovery goes on
             // looking.
@@ -160,25 +161,31 @@ private slots:
 
     void badHosts_data() {
         QTest::addColumn<QString>("host");
+        // The host as the log names it: an IPv6 address in brackets, apart from the port.
+        QTest::addColumn<QString>("logged");
         // What the log says the connect met.
         QTest::addColumn<QString>("why");
         QTest::addRow("empty") << ""
+                               << ""
                                << "Host not assigned.";
         QTest::addRow("IPv6 literal") << "::1"
+                                      << "[::1]"
                                       << "Host not found: ::1";
         QTest::addRow("no such name") << "no-such-host.invalid"
+                                      << "no-such-host.invalid"
                                       << "Host not found: no-such-host.invalid";
     }
 
     void badHosts() {
         QFETCH(QString, host);
+        QFETCH(QString, logged);
         QFETCH(QString, why);
         const QString port = QString::number(m_server.serverPort());
         m_t->fields.setHost(host);
         m_t->fields.setPort(port);
         link().connectOrDisconnect();
         // A name is looked up in the background; the box comes once the lookup has failed.
-        QTRY_COMPARE(events(), (QStringList{MessageTexts::notConnectedLog(host, port, why),
+        QTRY_COMPARE(events(), (QStringList{MessageTexts::notConnectedLog(logged, port, why),
                                             "box: " + kNotFound, "discovery: started"}));
         QVERIFY(!m_t->indicatorConnected());
     }
@@ -266,7 +273,8 @@ private slots:
         QVERIFY(connectToEditor());
         editorWrites(answer);
         QVERIFY(link().commandLink()->sendCommand("ark17"));
-        QCOMPARE(events(), (QStringList{"box: " + kRefused, "log: Client disconnected from server",
+        QCOMPARE(events(), (QStringList{"box: " + kRefused,
+                                        MessageTexts::disconnectedLog(m_server.serverPort()),
                                         "indicator: not connected", "discovery: started"}));
         QCOMPARE(link().exchange().reply(), QString("x"));
         QCOMPARE(link().connection().checkOpen(), std::optional<bool>(false));
@@ -282,7 +290,8 @@ private slots:
         editorWrites("NO\r\n");
         QVERIFY(waitReadable(link().connection().descriptor()));
         QVERIFY(link().commandLink()->sendCommand("k2"));
-        QCOMPARE(events(), (QStringList{"box: " + kRefused, "log: Client disconnected from server",
+        QCOMPARE(events(), (QStringList{"box: " + kRefused,
+                                        MessageTexts::disconnectedLog(m_server.serverPort()),
                                         "indicator: not connected", "discovery: started"}));
         QCOMPARE(receivedBy(m_peer, 8), QByteArray("k1\r\nk2\r\n"));
     }
@@ -303,7 +312,7 @@ private slots:
         else
             m_peer->disconnectFromHost();
         QTRY_VERIFY_WITH_TIMEOUT(!m_t->indicatorConnected(), 1000);
-        QCOMPARE(events(), (QStringList{"log: Client disconnected from server",
+        QCOMPARE(events(), (QStringList{MessageTexts::disconnectedLog(m_server.serverPort()),
                                         "indicator: not connected", "discovery: started"}));
         QVERIFY(m_t->boxes.texts.isEmpty());
         QCOMPARE(link().connection().descriptor(), -1);
@@ -359,7 +368,8 @@ private slots:
         QCOMPARE(events(), QStringList());
         QVERIFY(m_t->indicatorConnected());
         QVERIFY(link().commandLink()->sendCommand("k1"));
-        QCOMPARE(events(), (QStringList{"box: " + kRefused, "log: Client disconnected from server",
+        QCOMPARE(events(), (QStringList{"box: " + kRefused,
+                                        MessageTexts::disconnectedLog(m_server.serverPort()),
                                         "indicator: not connected", "discovery: started"}));
         QCOMPARE(receivedBy(m_peer, 4), QByteArray("k1\r\n"));
     }

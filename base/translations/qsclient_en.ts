@@ -1360,4 +1360,38 @@
         <translation>Connection log</translation>
     </message>
 </context>
+<context>
+    <name>Captions</name>
+    <message>
+        <source>Επιστροφή</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Κάτω</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Οθόνη πάντα ανοιχτή</source>
+        <translation>Screen always on</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Πρόβλημα!!! Δεν υπάρχει σύνδεση με τον Server QS</source>
+        <translation>Problem!!! There is no connection with the QS Server</translation>
+    </message>
+    <message>
+        <source>Πρόβλημα! Δεν υπάρχει σύνδεση με τον Server QS</source>
+        <translation>Problem! There is no connection with the QS Server</translation>
+    </message>
+    <message>
+        <source>Κάτι δεν πάει καλά. Ελέγξε τη σύνδεση της συσκευής σας στο δίκτυο και ξανά τρέξτε το QSclient.</source>
+        <translation>Something is wrong. Check your device&apos;s connection to the network and run QSclient again.</translation>
+    </message>
+    <message>
+        <source>Δεν εντοπίστηκε το πρόγραμμα QS. Από τις ρυθμίσεις δώστε την IP και την Port επικοινωνίας. Στη συνέχεια πατήστε το πλήκτρο Connect</source>
+        <translation>The QS program was not found. In the settings, enter the IP and the Port to reach it. Then press the Connect button</translation>
+    </message>
+</context>
 </TS>

@@ -4,8 +4,9 @@ import QsClient
 // A picture of the program, assets/pictures/<name>.svg (or the look's own drawing of it, in the
 // look's folder there), stretched to its rectangle. It is read
 // only when it is first shown, and drawn at the size it has on the screen (its rectangle times
-// the scales it is drawn at times the screen's pixel density), so that it stays sharp on a
-// large screen. A plain placeholder stands in for a picture that cannot be read.
+// the scales it is drawn at times the window's pixel ratio), so that it stays sharp on a large
+// screen; drawn again when any of these changes, the ratio included. A plain placeholder stands
+// in for a picture that cannot be read.
 //
 // A picture has no press area of its own: the pictures that take presses all lie within a panel
 // that takes them, and the others leave them to what lies beneath. Every pointer event visits
@@ -28,8 +29,8 @@ Image {
     // The look's own drawing of it, drawn again when the look changes.
     source: shownOnce && fitted && name !== ""
             ? "image://pictures/" + Look.pictures + name : ""
-    sourceSize.width: Math.ceil(width * horizontalScale * Screen.devicePixelRatio)
-    sourceSize.height: Math.ceil(height * verticalScale * Screen.devicePixelRatio)
+    sourceSize.width: Math.ceil(width * horizontalScale * PixelRatio.ofWindow)
+    sourceSize.height: Math.ceil(height * verticalScale * PixelRatio.ofWindow)
     fillMode: Image.Stretch
     // Read off the user-interface thread: the second core rasterizes while the window is built.
     asynchronous: true

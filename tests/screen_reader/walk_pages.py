@@ -12,7 +12,7 @@ broadcast, the editor's answer and the connection stay there. The session bus, t
 bus and the X server are the test's own: the machine's session bus is never used.
 
 The client runs in the system language given, Greek or English, and the reader finds every
-name in that language, but for the captions, which are said as they are in every language.
+name in that language, the captions too, which it says as the window shows them.
 
 Run by ctest as `walk_pages.py BUILD_DIR LANGUAGE` (el or en); it needs root for the namespace (as
 a user, ctest runs it through tests/in-own-namespaces, root in a user namespace) and exits with 77
@@ -38,7 +38,7 @@ LOCALES = {"el": "el_GR.UTF-8", "en": "en_US.UTF-8"}
 
 # What the reader hears, in Greek and in English, for a few of each kind: pages, groups, simple
 # and composite signs, tools, cursor keys, set buttons and toggles, modal signatures, the mode
-# tabs, the fields; and the captions, said as they are in both.
+# tabs, the fields; and the captions, said as the window shows them in each.
 NAMES = {
     "Panel1": ("Πληκτρολόγιο σημαδιών", "Sign keyboard"),
     "Panelanavasi1": ("Σημάδια ανόδου", "Ascending signs"),
@@ -70,12 +70,12 @@ NAMES = {
     "Edit2": ("Διεύθυνση διακομιστή", "Server address"),
     "Edit3": ("Θύρα διακομιστή", "Server port"),
     "Memo1": ("Ημερολόγιο σύνδεσης", "Connection log"),
-    "CheckBox1": ("Κάτω", "Κάτω"),
-    "Button1": ("Επιστροφή", "Επιστροφή"),
-    "Button3": ("Επιστροφή", "Επιστροφή"),
-    "Button4": ("Επιστροφή", "Επιστροφή"),
+    "CheckBox1": ("Κάτω", "Low"),
+    "Button1": ("Επιστροφή", "Back"),
+    "Button3": ("Επιστροφή", "Back"),
+    "Button4": ("Επιστροφή", "Back"),
     "ConnectDisconnect": ("Connect Disconnect", "Connect Disconnect"),
-    "ScreenOn": ("Οθόνη πάντα ανοιχτή", "Οθόνη πάντα ανοιχτή"),
+    "ScreenOn": ("Οθόνη πάντα ανοιχτή", "Screen always on"),
 }
 
 
@@ -375,7 +375,7 @@ class ScreenReaderTest(unittest.TestCase):
     # The tests run in the order of their names, each from where the one before left the window.
     def test_0_names_in_the_systems_language(self):
         # The page and a group, by their names; a key of each kind once among the page's
-        # buttons; the check box by its caption, in Greek whatever the language.
+        # buttons; the check box by its caption, as the window shows it in that language.
         keyboard = self.find(self.said("Panel1"), self.pyatspi.ROLE_PANEL)
         self.assertIsNotNone(keyboard)
         self.assertTrue(self.showing(keyboard))

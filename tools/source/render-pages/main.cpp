@@ -3,6 +3,7 @@
 // description. Runs on the offscreen platform; nothing is sent to the network.
 #include "app/ClientStartup.h"
 #include "app/MessageBoxes.h"
+#include "desktop/InterfaceLanguage.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -81,8 +82,8 @@ QList<View> views() {
         // since the lines stay.
         {"Panel5-log",
          [](MainClient &c) {
-             c.appendLogLine(QStringLiteral("Client connected with server"));
-             c.appendLogLine(QStringLiteral("Client disconnected from server"));
+             c.appendLogLine(QStringLiteral("Client connected with server 192.168.1.20:6000"));
+             c.appendLogLine(QStringLiteral("Client disconnected from server 192.168.1.20:6000"));
              c.pages()->showSettingsPage();
          },
          [](MainClient &c) { c.pages()->showKeyboardPage(); }},
@@ -99,7 +100,8 @@ int main(int argc, char *argv[]) {
         "usage: render-pages [--look LOOK] <output folder> [width height]\n"
         "Draws every page of the window at width by height (769 by 816) into the folder as PNG\n"
         "files, one per view, headless and without network, in the look given (light, dark,\n"
-        "high-contrast, high-contrast-dark; light when not given).\n";
+        "high-contrast, high-contrast-dark; light when not given) and in the language the\n"
+        "program would speak (LANG=en_US.UTF-8 for English).\n";
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
         std::fputs(usage, stdout);
         return 0;
@@ -125,6 +127,8 @@ int main(int argc, char *argv[]) {
         return 1;
     }
 
+    // In the language the program would speak, as it does.
+    const InterfaceLanguage language;
     // A private documents folder, so that the user's settings file is neither read nor written.
     QTemporaryDir documents;
     QuickMessageBoxes boxes;
