@@ -1,11 +1,14 @@
 #include "drawing/Look.h"
 
 #include <QGuiApplication>
+#include <QMetaProperty>
 #include <QPalette>
 
 namespace {
 
-// The window's own parts in the light look: the greys the window has always had.
+// The window's own parts in the light look: the greys the window has always had. Its palette
+// roles are the desktop's, for reading; the window and the boxes keep the toolkit's own palette
+// in this look (Look::paint).
 Look::Colours lightLook() {
     const QPalette desktop = QGuiApplication::palette();
     Look::Colours c;
@@ -143,8 +146,16 @@ void Look::paint(QObject *palette) const {
         {"toolTipBase", c.base},
         {"toolTipText", c.text},
     };
-    for (const auto &[role, colour] : roles)
-        palette->setProperty(role, colour);
+    const QMetaObject *type = palette->metaObject();
+    for (const auto &[role, colour] : roles) {
+        if (m_look != LookName::Light) {
+            palette->setProperty(role, colour);
+            continue;
+        }
+        const QMetaProperty property = type->property(type->indexOfProperty(role));
+        if (property.isResettable())
+            property.reset(palette);
+    }
 }
 
 QString Look::pictures() const {

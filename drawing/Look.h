@@ -99,8 +99,10 @@ public:
     QColor highlightedText() const { return m_colours.highlightedText; }
     QColor placeholderText() const { return m_colours.placeholderText; }
     // Sets these roles on a palette of the toolkit's items (an item's, the window's, a
-    // pop-up's: QML's `palette`), in every state. QML takes no whole palette from C++, and a role
-    // bound one by one would be written out again for each owner.
+    // pop-up's: QML's `palette`), in every state; in the light look it puts them back to the
+    // toolkit's own, which the controls and boxes have always been drawn in (white fields and
+    // boxes). QML takes no whole palette from C++, and a role bound one by one would be written
+    // out again for each owner.
     Q_INVOKABLE void paint(QObject *palette) const;
     QColor page() const { return m_colours.page; }
     QColor panel() const { return m_colours.panel; }

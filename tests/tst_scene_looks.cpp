@@ -146,6 +146,19 @@ private slots:
     // in the new look at once.
     void aChangeOfLookKeepsEverything() {
         client()->pages()->showSettingsPage();
+        const auto fieldColours = [this] {
+            QList<QColor> colours;
+            for (const char *field : {"Edit2", "Edit3"}) {
+                QQuickItem *edit = s().item(field);
+                colours << edit->property("background")
+                               .value<QQuickItem *>()
+                               ->property("color")
+                               .value<QColor>()
+                        << edit->property("color").value<QColor>();
+            }
+            return colours << window()->color();
+        };
+        const QList<QColor> lightFields = fieldColours();
         client()->fields()->setHost("192.168.1.20");
         QQuickItem *button4 = s().item("Button4");
         QVERIFY(button4);
@@ -153,8 +166,12 @@ private slots:
 
         // Looked at while the box is open; the box is closed whatever was seen.
         QStringList boxesOpen, pagesShown;
-        QColor windowColour, face, boxColour, boxTextColour;
+        QColor windowColour, face, boxColour, boxTextColour, lightBoxColour;
         QTimer::singleShot(0, this, [&] {
+            QObject *lightBox = window()->findChild<QObject *>("messageBox");
+            if (auto *ground =
+                    lightBox ? lightBox->property("background").value<QQuickItem *>() : nullptr)
+                lightBoxColour = ground->property("color").value<QColor>();
             s().scene->chooseLook(LookName::Dark);
             boxesOpen = s().boxes.openTexts();
             pagesShown = s().visiblePages();
@@ -172,6 +189,8 @@ private slots:
         });
         s().boxes.showMessage("κείμενο");
         QCOMPARE(boxesOpen, QStringList{"κείμενο"});
+        // The light look's box is the toolkit's white one, as it always was.
+        QCOMPARE(lightBoxColour, QColor(Qt::white));
         QCOMPARE(pagesShown, QStringList{"Panel5"});
         QCOMPARE(windowColour, Look::coloursOf(LookName::Dark).window);
         // The box too, drawn by the toolkit's controls in the window's palette.
@@ -195,6 +214,11 @@ private slots:
         fingerUp(0, backspace);
         QCOMPARE(s().link.lines, QStringList{"sent SpeedButton35"});
         waitForPictures("Panel1");
+
+        // Back to the light look: the controls as they were before any change.
+        s().scene->chooseLook(LookName::Light);
+        client()->pages()->showSettingsPage();
+        QCOMPARE(fieldColours(), lightFields);
     }
 };
 

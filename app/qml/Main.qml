@@ -16,7 +16,7 @@ Window {
     height: 816
     visibility: Window.Maximized
     visible: true
-    color: Look.window
+    color: palette.window
     // The controls (fields, check boxes, scroll bars) take the look's colours from the window's
     // palette.
     Component.onCompleted: Look.paint(palette)

@@ -41,7 +41,7 @@ ButtonGroup {
             enabled: false
             visible: group.look !== "callout"
             anchors.fill: parent
-            color: group.look === "pane" ? Look.window : Look.panel
+            color: group.look === "pane" ? group.palette.window : Look.panel
             border.color: Look.panelBorder
             border.width: group.look === "pane" ? 0 : look.hairline
             antialiasing: true
