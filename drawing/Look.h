@@ -7,11 +7,11 @@
 #include <QString>
 #include <QtQml/qqml.h>
 
-// Every colour of the window's look, in one place, for the look chosen (LookName): the pages,
-// the keys drawn by the window, the message boxes and the settings controls read them here, the
-// controls through the window's palette, which is set from them. The pictures' own colours are
-// the artwork generator's, in its table of looks (tools/artwork/tables/looks.py), and each look
-// has its pictures in a folder of its own (`pictures`).
+// Every colour of the window's look, in one place, for the look chosen (LookName): the pages and
+// the keys drawn by the window read them here by name; the toolkit's controls (the settings
+// page's fields and check box, the message box) through the palettes paint() sets. The pictures'
+// own colours are the artwork generator's, in its table of looks (tools/artwork/tables/looks.py),
+// and each look has its pictures in a folder of its own (`pictures`).
 //
 // One for each window's QML engine, made by the engine as the first item asks for it; the
 // window sets its look (MainWindowScene). A change of look is told at once, and everything
@@ -26,23 +26,6 @@ class Look : public QObject {
     Q_PROPERTY(QString pictures READ pictures NOTIFY changed)
     // The hover look's ellipse, one small picture in the look's colour that every key shares.
     Q_PROPERTY(QString hoverEllipse READ hoverEllipse NOTIFY changed)
-
-    // The window's palette, which the controls (fields, check boxes, scroll bars, the boxes)
-    // take their colours from.
-    Q_PROPERTY(QColor window READ window NOTIFY changed)
-    Q_PROPERTY(QColor windowText READ windowText NOTIFY changed)
-    Q_PROPERTY(QColor base READ base NOTIFY changed)
-    Q_PROPERTY(QColor text READ text NOTIFY changed)
-    Q_PROPERTY(QColor button READ button NOTIFY changed)
-    Q_PROPERTY(QColor buttonText READ buttonText NOTIFY changed)
-    Q_PROPERTY(QColor light READ light NOTIFY changed)
-    Q_PROPERTY(QColor midlight READ midlight NOTIFY changed)
-    Q_PROPERTY(QColor mid READ mid NOTIFY changed)
-    Q_PROPERTY(QColor dark READ dark NOTIFY changed)
-    Q_PROPERTY(QColor shadow READ shadow NOTIFY changed)
-    Q_PROPERTY(QColor highlight READ highlight NOTIFY changed)
-    Q_PROPERTY(QColor highlightedText READ highlightedText NOTIFY changed)
-    Q_PROPERTY(QColor placeholderText READ placeholderText NOTIFY changed)
 
     // The window's own parts: a page's ground, the panel of a group or page and its outline, the
     // captioned keys (face at rest, under the pointer, pressed; outline; outline with the
@@ -84,20 +67,6 @@ public:
     QString pictures() const;
     QString hoverEllipse() const;
 
-    QColor window() const { return m_colours.window; }
-    QColor windowText() const { return m_colours.windowText; }
-    QColor base() const { return m_colours.base; }
-    QColor text() const { return m_colours.text; }
-    QColor button() const { return m_colours.button; }
-    QColor buttonText() const { return m_colours.buttonText; }
-    QColor light() const { return m_colours.light; }
-    QColor midlight() const { return m_colours.midlight; }
-    QColor mid() const { return m_colours.mid; }
-    QColor dark() const { return m_colours.dark; }
-    QColor shadow() const { return m_colours.shadow; }
-    QColor highlight() const { return m_colours.highlight; }
-    QColor highlightedText() const { return m_colours.highlightedText; }
-    QColor placeholderText() const { return m_colours.placeholderText; }
     // Sets these roles on a palette of the toolkit's items (an item's, the window's, a
     // pop-up's: QML's `palette`), in every state; in the light look it puts them back to the
     // toolkit's own, which the controls and boxes have always been drawn in (white fields and
